@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+#include "Clip.h"
+#include "Score.h"
+
+namespace bake::sound {
+
+/// Cuts or folds a raw performance to its length and brings it to the loudness that its score asks for.
+Clip master(Clip take, const Score& score);
+
+/// Writes Ogg Vorbis that peaks under -1 dBFS when decoded, turning the clip down if the codec overshoots.
+void encode(Clip clip, const std::filesystem::path& file);
+
+}  // namespace bake::sound
