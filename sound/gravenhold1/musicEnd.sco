@@ -16,16 +16,16 @@ i "MusicHall"  0 27 0.86 1
 
 ; Bars 0-7: waking.
 i "MusicLine"    0 1 "Bell"    -9  0.5  "a3:3"
-i "MusicLine"    0 8 "Piano"    1  0    "e4 a4 c5 | b4:2 f4:1 | e4:3 | r a4 c5 | f5:1.5 e5:.5 d5:1 | e5 c5 g4 | a4:1.5 b4:.5 c5:1 | b4:3"
+i "MusicLine"    0 8 "Piano"    3  0    "e4 a4 c5 | b4:2 f4:1 | e4:3 | r a4 c5 | f5:1.5 e5:.5 d5:1 | e5 c5 g4 | a4:1.5 b4:.5 c5:1 | b4:3"
 i "MusicFigure"  0 8 "Organ"   -14 0    $NIGHT "1+2+3+4:3"
 
 ; Bars 8-15: the sun.
-i "MusicLine"    8 8 "Fiddle"  -1  0.25 "e4 a4 cs5 | b4:2 fs4:1 | e4:3 | r a4 cs5 | ~fs5:1.5 e5:.5 d5:1 | f5:1.5 e5:.5 d5:1 | cs5:1.5 b4:.5 a4:1 | b4:3"
+i "MusicLine"    8 8 "Fiddle"  -2  0.25 "e4 a4 cs5 | b4:2 fs4:1 | e4:3 | r a4 cs5 | ~fs5:1.5 e5:.5 d5:1 | f5:1.5 e5:.5 d5:1 | cs5:1.5 b4:.5 a4:1 | b4:3"
 i "MusicFigure"  8 8 "Lute"    -7 -0.4  $DAWN "1:.5 2 3 4 3 2"
 i "MusicFigure"  8 8 "Organ"   -15 0    $DAWN "1+3+4:3"
 
 ; Bars 16-23: there will be another moon.
-i "MusicLine"   16 6 "Fiddle"  -1  0.25 "c5 f5 a5 | g5:2 e5:1 | f5:1.5 e5:.5 d5:1 | d5:2 ~bb4:1 | a4:3 | r:3"
+i "MusicLine"   16 6 "Fiddle"  -2  0.25 "c5 f5 a5 | g5:2 e5:1 | f5:1.5 e5:.5 d5:1 | d5:2 ~bb4:1 | a4:3 | r:3"
 i "MusicLine"   16 8 "Cello"   -7 -0.25 "a3:3 | g3 c4 e4 | d4:2 a3:1 | bb3:2 d4:1 | cs4:3 | d4:3 | cs4:3 | r:3"
 i "MusicLine"   20 4 "Piano"   -1  0    "e5 a5 cs6 | b5:2 f5:1 | e5:3 | r b4 e4"
 i "MusicFigure" 16 8 "Piano"   -9  0    $AMEN "1 2 3"

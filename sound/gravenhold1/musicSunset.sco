@@ -27,7 +27,7 @@ i "MusicFigure"  2 8 "Organ"   -14 0    $VERSE "1+3:6"
 
 ; Bars 10-17: its second half sinks through B flat.
 i "MusicLine"   10 4 "Fiddle"   0  0.2  "e4:2 a4:1 c5:3 | b4:2.75 c5:.25 b4:1 f4:2 | ~e4:4 a4:1 b4 | c5:2 d5:1 e5:3"
-i "MusicLine"   14 4 "Fiddle"   0  0.2  "~f5:3 e5:1 d5 a4 | d5:2 c5:1 bb4:3 | b4:2 a4:1 gs4:2 b4:1 | a4:5 r:1"
+i "MusicLine"   14 4 "Fiddle"   0  0.2  "~f5:3 e5:1 d5 a4 | d5:2 c5:1 bb4:3 | b4:2.5 a4:.5 gs4:2 b4:1 | a4:5 r:1"
 i "MusicFigure" 10 8 "Lute"    -6 -0.35 $CLOSE $PICKED
 i "MusicLine"   10 8 "Cello"   -8  0    "a2:6 | d3:6 | c3:3 a2 | g2:3 c3 | d3:6 | bb2:6 | e2:6 | a2:6"
 
@@ -36,11 +36,11 @@ i "MusicLine"   18 4 "Whistle" -1 -0.1  "g4:2 c5:1 e5:3 | d5:3 b4:2 g4:1 | a4:2 
 i "MusicLine"   22 4 "Whistle" -1 -0.1  "a5:3 g5:1 f5 c5 | e5:2.75 f5:.25 e5:1 c5:2 | d5:2 e5:1 f5:2 d5:1 | b4:5 r:1"
 i "MusicFigure" 18 8 "Lute"    -8 -0.35 $HILLS "1:2 3+4:1 2:2 4+5:1"
 i "MusicFigure" 18 8 "Organ"   -13 0.2  $HILLS "1+3+4:6"
-i "MusicLine"   18 15 "Drum"   -9  0.1  "a1:3 ?a1:2 ?e2:1"
+i "MusicLine"   18 15 "Drum"   -6  0.1  "a1:3 ?a1:2 ?e2:1"
 
 ; Bars 26-33: the close again, high, with the whistle below.
 i "MusicLine"   26 4 "Fiddle"   1  0.2  "e5:2 a5:1 ~c6:3 | b5:2.75 c6:.25 b5:1 f5:2 | ~e5:4 a4:1 b4 | c5:2 d5:1 e5:3"
-i "MusicLine"   30 4 "Fiddle"   0  0.2  "~f5:3 e5:1 d5 a4 | d5:2 c5:1 bb4:3 | b4:2 a4:1 gs4:2 b4:1 | a4:6"
+i "MusicLine"   30 4 "Fiddle"   0  0.2  "~f5:3 e5:1 d5 a4 | d5:2 c5:1 bb4:3 | b4:2.5 a4:.5 gs4:2 b4:1 | a4:6"
 i "MusicLine"   26 8 "Whistle" -6 -0.2  "c5:3 e5 | d5:6 | c5:4 r:2 | e4:3 g4 | a4:3 f4 | f4:6 | e4:3 d4 | c4:6"
 i "MusicFigure" 26 8 "Lute"    -6 -0.35 $CLOSE $PICKED
 i "MusicFigure" 26 8 "Organ"   -15 0.2  $CLOSE "2+3:6"

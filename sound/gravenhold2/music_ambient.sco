@@ -18,15 +18,15 @@ i "MusicLine"    4 4 "Twang"    1 -0.1  "g3:2.5 f3:.5 d3:1 | f3:3 d3:1 | eb3:2.5
 i "MusicFigure"  0 8 "Organ"   -17 0    $ROAD "2+3+4:4"
 i "MusicFigure"  0 8 "Bass"    -5  0    $ROAD "1:3.5 ?1:.5"
 i "MusicLine"    0 8 "Wind"    -17 -0.5 "a4:4 | d5:4 | r:4 | r:4"
-i "MusicLine"    2 6 "Slide"   -9  0.5  "r:2 f4:.5 ~a4:1.5 | ~c5:3 r:1 | r:4 | r:2 c5:.5 ~d5:1.5 | ~eb5:3 r:1 | r:2 e5"
+i "MusicLine"    2 6 "Slide"   -6  0.5  "r:2 f4:.5 ~a4:1.5 | ~c5:3 r:1 | r:4 | r:2 c5:.5 ~d5:1.5 | ~eb5:3 r:1 | r:2 e5"
 
 ; Bars 8-15: the harmonica mourns the town, to a dead march.
-i "MusicLine"    8 4 "Harmonica" -1 0.2 "r f4 bb4 d5 | c5:3 a4:1 | bb4:1.5 a4:.5 g4:1 bb4 | a4:3 r:1"
-i "MusicLine"   12 4 "Harmonica" -1 0.2 "r bb4 d5 ~f5 | e5:3 bb4:1 | a4:1.5 g4:.5 e4:1 a4 | f4:.5 ~d4:3 r:.5"
+i "MusicLine"    8 4 "Harmonica" -3 0.2 "r f4 bb4 d5 | c5:3 a4:1 | bb4:1.5 a4:.5 g4:1 bb4 | a4:3 r:1"
+i "MusicLine"   12 4 "Harmonica" -3 0.2 "r bb4 d5 ~f5 | e5:3 bb4:1 | a4:1.5 g4:.5 e4:1 a4 | f4:.5 ~d4:3 r:.5"
 i "MusicFigure"  8 8 "Guitar"  -8 -0.45 $TOWN "2:.5 3 4 3:1 ?2:.5 4 3"
 i "MusicFigure"  8 8 "Twang"   -10 0.4  $TOWN "2+3+4:4"
 i "MusicFigure"  8 8 "Bass"    -4  0    $TOWN "1:2 1:1.5 ?1:.5"
-i "MusicLine"    8 8 "Drum"    -10 0    "a1:2 ?a1:1.5 ?a1:.5"
+i "MusicLine"    8 8 "Drum"    -7  0    "a1:2 ?a1:1.5 ?a1:.5"
 i "MusicLine"    8 8 "Brush"   -16 0.2  "r x r x:.75 ?x:.25"
 
 ; Bars 16-19: voices from the churchyard.

@@ -9,7 +9,7 @@ i "MusicHall"  0 38 0.76 0.64
 
 ; Em  Am6  Em  Em7, Am  Am7  Em  Em7, C7  B7  Em  B7. The second note is the thumb's other string.
 #define BLUES #"e2+b2+g3+b3+e4 | a2+e3+a3+c4+fs4 | e2+b2+g3+b3+e4 | e2+b2+g3+d4+e4 | a2+e3+a3+c4+e4 | a2+e3+g3+c4+e4 | e2+b2+g3+b3+e4 | e2+b2+g3+d4+e4 | c3+g2+bb3+c4+e4 | b2+fs2+a3+b3+ds4 | e2+b2+g3+b3+e4 | b2+fs2+a3+b3+ds4"#
-#define ROOTS #"e2:3 b1:1 | a1:3 b1:1 | e2:3 b1:1 | e2:2 g1 | a1:3 e2:1 | a1:2 c2:1 d2 | e2:3 b1:1 | e2:2 d2 | c2:3 g1:1 | b1:3 ds2:1 | e2:2 g1:1 a1 | b1:4"#
+#define ROOTS #"e2:3 b1:1 | a1:3 e2:1 | e2:3 b1:1 | e2:2 g1 | a1:3 e2:1 | a1:2 c2:1 d2 | e2:3 b1:1 | e2:2 d2 | c2:3 g1:1 | b1:3 ds2:1 | e2:2 g1:1 a1 | b1:4"#
 #define WALK #"e2 g2 b1 bb1 | a1 c2 e2 fs2 | e2 b1 g1 b1 | e2 d2 b1 g1 | a1 c2 e2 c2 | a1 b1 c2 d2 | e2 b1 g1 b1 | e2 e2 d2 b1 | c2 e2 g2 c2 | b1 fs1 a1 b1 | e2 d2 c2 a1 | b1 a1 b1 ds2"#
 
 ; Bars 0-11: the bottleneck drawls the motif.
@@ -28,7 +28,7 @@ i "MusicLine"   15 5 "Slide"   -4  0.4  "r:.5 b3 ~d4:1 ~e4:2 | r:4 | r:4 | r:4 |
 i "MusicFigure" 12 12 "Guitar" -9 -0.4  $BLUES "1 3+4+5:.5 ?4 2:1 3+4+5:.5 ?3"
 i "MusicLine"   12 12 "Bass"   -4  0    $WALK
 i "MusicLine"   12 22 "Brush"  -15 0.15 "?x x:.5 ?x ?x:1 x:.5 ?x"
-i "MusicLine"   12 22 "Drum"   -12 0    "b1:2 ?b1:1.5 ?b1:.5"
+i "MusicLine"   12 22 "Drum"   -9  0    "b1:2 ?b1:1.5 ?b1:.5"
 
 ; Bars 24-35: the sun is lower. The motif goes up an octave over a banjo, and the band drops away.
 i "MusicLine"   24 4 "Slide"    0  0.25 "r b4 e5:.5 ~g5:1.5 | fs5:2.5 ~c5:1.5 | ~b4:3 r:1 | r e5:.5 d5 b4 a4 g4:1"

@@ -14,9 +14,9 @@ i "MusicHall"  0 36 0.9 0.75
 
 ; Bars 0-3: a beacon.
 i "MusicLine"    0 4 "Sub"     -9  0    "c2:4"
-i "MusicLine"    0 4 "Pad"     -13 0    "c3+g3+d4:4 | c3+g3+eb4:4 | c3+ab3+eb4:4 | c3+ab3+d4:4"
-i "MusicLine"    0 4 "Chime"   -5  0.3  "g5:.5 c6 eb6:3 | r:4 | r:4 | d6:1.5 ab5:2.5"
-i "MusicLine"    0 4 "Pulse"   -9 -0.2  "c3:1.5 c3 g3:1"
+i "MusicLine"    0 4 "Pad"     -13 0    "c3+g3+eb4:4 | c3+g3+d4:4 | c3+ab3+eb4:4 | c3+ab3+d4:4"
+i "MusicLine"    0 4 "Chime"   -2  0.3  "g5:.5 c6 eb6:3 | r:4 | r:4 | d6:1.5 ab5:2.5"
+i "MusicLine"    0 4 "Pulse"   -9 -0.2  "c3:1.5 c3 c4:1"
 
 ; Bars 4-11: the motif.
 i "MusicLine"    4 8 "Glass"   -2  0.15 "g4 c5 eb5:2 | d5:3 ab4:1 | g4:4 | r:4 | g4 c5 eb5 g5 | ab5:2 g5:1 f5 | f5:2 db5 | d5:2 b4"

@@ -61,6 +61,7 @@ endop
 
 ; A plucked string as a delay loop. The finger's position and hardness shape the first period; the loop's low-pass
 ; dulls each later one. That filter's own delay and loss are taken out, to keep pitch and decay true.
+; The loop cannot be shorter than a control period: no notes above e6.
 opcode MusicString, a, kiiiii
   khz, ihz, idecay, iposition, ihardness, iloss xin
   iloss = iloss * min(1, 220 / ihz)

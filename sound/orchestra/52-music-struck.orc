@@ -29,7 +29,7 @@ endop
 instr MusicPiano
   p3 = max(p3, p8)
   astrings MusicPianoPartials cpsmidinn(p5), 1, 11
-  ahammer = MusicNoise(260, 300) * expon:a(1.1, 0.09, 0.001)
+  ahammer = butterlp(MusicNoise(260, 300), 1200) * expon:a(1.1, 0.09, 0.001)
   afelt linseg 0, 0.005, 1
   MusicOut (astrings + ahammer) * afelt * MusicDamper(p3, 0.5) * p4 * 2.7, p6 + (p5 - 60) / 70, 0.45
 endin
@@ -111,7 +111,7 @@ endin
 instr MusicBass
   ihz = cpsmidinn(p5)
   astring MusicString ihz, ihz, 3, 0.27, 750, 0.8
-  MusicOut astring * MusicDamper(p3 * 0.95, 0.14) * p4 * 3.2, p6, 0.08
+  MusicOut astring * MusicDamper(p3 * 0.95, 0.14) * p4 * 3.8, p6, 0.08
 endin
 
 ; A skin drum tuned to its note: a frame drum when low and soft, toms and a kick when driven.
@@ -128,14 +128,14 @@ instr MusicSnare
   p3 = 0.1
   ashell = MusicMode(0.7, 185, 0.16) + MusicMode(0.4, 330, 0.1)
   awires = butterlp(MusicNoise(3000, 4500), 7000) * expon:a(1.8, 0.3, 0.001)
-  MusicOut (ashell + awires) * MusicDamper(p3, 0.25) * p4 * 3.5, p6, 0.3
+  MusicOut (ashell + awires) * MusicDamper(p3, 0.25) * p4 * 5.5, p6, 0.3
 endin
 
 ; A wire brush on a drum head.
 instr MusicBrush
   p3 = 0.3
   asweep expseg 0.001, 0.014, 1, p3 - 0.014, 0.001
-  MusicOut (butterlp(MusicNoise(4200, 4000), 8000) + MusicNoise(400, 300)) * asweep * p4 * 7, p6, 0.2
+  MusicOut (butterlp(MusicNoise(4200, 4000), 8000) + MusicNoise(400, 300)) * asweep * p4 * 10, p6, 0.2
 endin
 
 ; A block of wood: the clock's escapement.

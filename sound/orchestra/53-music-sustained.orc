@@ -67,7 +67,7 @@ instr MusicChoir
   kopen cosseg 0, p3 * 0.6, 1, p3 * 0.4 + 0.8, 0.2
   avowel = butterbp(athroats, 380 + 260 * kopen, 140) + butterbp(athroats, 800 + 260 * kopen, 130) * 0.7 + \
       butterbp(athroats, 2750, 260) * 0.22 + butterlp(athroats, 380) * 0.3
-  MusicOut butterlp(avowel, 3600) * MusicBreath(p3, 0.7, 0.8) * p4 * 2.6, p6 + random:i(-0.35, 0.35), 0.9
+  MusicOut butterlp(avowel, 3600) * MusicBreath(p3, 0.7, 0.8) * p4 * 2, p6 + random:i(-0.35, 0.35), 0.9
 endin
 
 ; A wet finger on the rim of a glass.
@@ -113,5 +113,5 @@ instr MusicWind
   kgust = cpsmidinn(p5) * (1 + randi:k(0.04, 0.6, random:i(0, 1)))
   aair rand 1, random:i(0, 1)
   awind = butterbp(aair, kgust, 30) * 2.5 + butterbp(butterbp(aair, kgust * 1.5, 900), kgust * 1.5, 1400) * 0.6
-  MusicOut awind * MusicBreath(p3, p3, 2) * p4 * 7, p6, 0.8
+  MusicOut butterlp(awind, 2600) * MusicBreath(p3, p3, 2) * p4 * 7, p6, 0.8
 endin
