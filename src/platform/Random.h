@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+namespace gh {
+
+/// A small seedable generator (SplitMix64) that gives the same numbers on every machine.
+class Random {
+public:
+    explicit Random(std::uint64_t seed = 1) : _state(seed) {}
+
+    std::uint64_t bits() {
+        std::uint64_t z = _state += 0x9E3779B97F4A7C15U;
+        z = (z ^ (z >> 30U)) * 0xBF58476D1CE4E5B9U;
+        z = (z ^ (z >> 27U)) * 0x94D049BB133111EBU;
+        return z ^ (z >> 31U);
+    }
+
+    /// Uniform in [0, 1).
+    double real() { return static_cast<double>(bits() >> 11U) * 0x1p-53; }
+
+    /// Uniform in [0, count).
+    int below(int count) { return static_cast<int>(real() * count); }
+
+private:
+    std::uint64_t _state;
+};
+
+}  // namespace gh
