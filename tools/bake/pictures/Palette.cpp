@@ -38,8 +38,10 @@ Palette::Lab Palette::toLab(Rgb colour) {
     const float l = std::cbrt(0.4122F * r + 0.5363F * g + 0.0514F * b);
     const float m = std::cbrt(0.2119F * r + 0.6807F * g + 0.1074F * b);
     const float s = std::cbrt(0.0883F * r + 0.2817F * g + 0.6300F * b);
-    return {0.2105F * l + 0.7936F * m - 0.0041F * s, 1.9780F * l - 2.4286F * m + 0.4506F * s,
-            0.0259F * l + 0.7828F * m - 0.8087F * s};
+    // Oklab, with hue counting for more than lightness so that a shade stays on its own ramp.
+    constexpr float HUE_WEIGHT = 1.5F;
+    return {0.2105F * l + 0.7936F * m - 0.0041F * s, HUE_WEIGHT * (1.9780F * l - 2.4286F * m + 0.4506F * s),
+            HUE_WEIGHT * (0.0259F * l + 0.7828F * m - 0.8087F * s)};
 }
 
 const Palette::Mix& Palette::mixOf(Rgb colour) {
@@ -66,7 +68,7 @@ const Palette::Mix& Palette::mixOf(Rgb colour) {
         const float length = dot(way, way) + 1e-9F;
         const float share = std::clamp(dot(error, way) / length, 0.0F, 0.5F);
         const Lab left = minus(error, way, share);
-        const float cost = dot(left, left) + 0.03F * length + 0.5F * (way.a * way.a + way.b * way.b);
+        const float cost = dot(left, left) + 0.03F * length + 0.25F * (way.a * way.a + way.b * way.b);
         if (cost >= lowestCost) continue;
         lowestCost = cost;
         mix = {first, second, std::max(0.0F, (share - 0.25F) * 2)};
