@@ -1,0 +1,1 @@
+#include "../common/steps_mud.sco"

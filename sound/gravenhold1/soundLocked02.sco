@@ -1,0 +1,1 @@
+#include "../common/locked02.sco"

@@ -1,0 +1,1 @@
+#include "../common/click01.sco"

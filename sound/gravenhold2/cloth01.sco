@@ -1,0 +1,1 @@
+#include "../common/cloth01.sco"

@@ -1,0 +1,1 @@
+#include "../common/pickaxe01.sco"

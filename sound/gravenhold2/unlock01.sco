@@ -1,0 +1,1 @@
+#include "../common/unlock01.sco"

@@ -1,0 +1,1 @@
+#include "../common/keypick01.sco"

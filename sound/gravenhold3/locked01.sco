@@ -1,0 +1,1 @@
+#include "../common/locked01.sco"

@@ -1,0 +1,1 @@
+#include "../common/paper01.sco"
