@@ -1,6 +1,6 @@
 ; A man becomes a wolf. The moon is in view from the second to the sixth second, and the beast from the seventh.
 ; kind: effect
-; gain: 5
+; gain: 4
 
 ; His heart races and his breath comes short.
 i "Repeat"  0     6.6   0.75 "Heart" 58 0.1 1.1 2.7

@@ -20,7 +20,8 @@ instr Metal  ; level, hertz: tools, keys, links, latches
 endin
 
 instr Sheet  ; level, hertz: cans, lockers, hatches, hull plates
-    Emit Strike(p5, giSheet, 14, 0.5) * p4
+    ; A plate has too many modes to list, so the table serves twice: for the boom, and higher up for the clang.
+    Emit (Strike(p5, giSheet, 14, 0.5) + Strike(p5 * 4.37, giSheet, 4, 0.2) * 0.55) * p4 * 0.9
 endin
 
 instr Glass  ; level, hertz

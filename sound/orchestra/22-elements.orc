@@ -39,6 +39,10 @@ instr Stream  ; level, hertz at the start, and at the end: running liquid, risin
 endin
 
 instr Squelch  ; level, hertz: flesh, mud, anything wet that gives way
-    aWet = Band(p5 * Wander(1.1, 38), 0.22) + Band(p5 * 2.7 * Wander(0.9, 55), 0.25) * 0.6
-    Emit tanh(aWet * Wander(2, 60) * 1.8) * Swell(0.12) * p4
+    ; Many small pockets burst, each at a pitch of its own, over a low smear.
+    kPocket = portk(2 ^ randomh:k(-0.6, 2.2, 85, 3), 0.002, 1)
+    aBursts = Band(p5 * kPocket, 0.2) * randomh:k(0, 1, 85, 3) ^ 3 * 4
+    aSpittle = Band(3800, 1) * tone(dust:a(1, 130) ^ 2, 500) * 22
+    aSmear = Band(p5 * Wander(0.6, 25), 0.7) * Wander(1.5, 60) * 0.5
+    Emit tanh((aBursts + aSpittle + aSmear) * 1.5) * Swell(0.12) * p4
 endin

@@ -35,7 +35,7 @@ endin
 
 instr Breath  ; level, vowel at the start, and at the end, share of the note spent rising, tremble, size
     aAir = Mouth(Band(1500, 3), line:k(p5, p3, p6), p9) + Band(3600, 1.2) * 0.15
-    Emit aAir * sqrt(abs(Swell(p7))) * Hold(min(p7, 0.3) * p3 + 0.004) * Wander(p8, 11) * p4
+    Emit aAir * abs(Swell(p7)) ^ 0.6 * linen:a(a(1), 0.004, p3, p3 * 0.3) * Wander(p8, 11) * p4
 endin
 
 instr Cough  ; level, hertz: the throat bursts open, the chest empties, and the voice catches at the end

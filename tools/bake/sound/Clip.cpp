@@ -30,10 +30,11 @@ Clip readClip(const std::filesystem::path& file) {
     return clip;
 }
 
-void writeVorbis(const Clip& clip, const std::filesystem::path& file) {
+void writeVorbis(const Clip& clip, const char* genre, const std::filesystem::path& file) {
     SndfileHandle out(file.string(), SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, static_cast<int>(clip.channels),
                       clip.rate);
     if (out.error()) throw std::runtime_error("cannot write " + file.string() + ": " + out.strError());
+    out.setString(SF_STR_GENRE, genre);
     double quality = 0.6;
     out.command(SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
 

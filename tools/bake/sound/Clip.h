@@ -19,6 +19,6 @@ struct Clip {
 };
 
 Clip readClip(const std::filesystem::path& file);
-void writeVorbis(const Clip& clip, const std::filesystem::path& file);
+void writeVorbis(const Clip& clip, const char* genre, const std::filesystem::path& file);
 
 }  // namespace bake::sound

@@ -50,7 +50,8 @@ bool run(std::vector<std::string> command, const fs::path& log) {
 
 /// Csound drops a note that it cannot play and may still report success, so its messages have to be read.
 bool mentionsFault(const std::string& messages) {
-    constexpr const char* signs[] = {"not found", "note deleted", "INIT ERROR", "PERF ERROR", "sread:", "illegal"};
+    constexpr const char* signs[] = {"not found", "note deleted", "INIT ERROR",      "PERF ERROR",
+                                     "sread:",    "illegal",      "Division by zero"};
     return std::ranges::any_of(signs, [&](const char* sign) { return messages.find(sign) != std::string::npos; });
 }
 

@@ -135,9 +135,9 @@ Clip master(Clip take, const Score& score) {
     return take;
 }
 
-void encode(Clip clip, const std::filesystem::path& file) {
+void encode(Clip clip, Kind kind, const std::filesystem::path& file) {
     for (;;) {
-        writeVorbis(clip, file);
+        writeVorbis(clip, nameOf(kind), file);
         const double peak = readClip(file).peak();
         if (peak <= amplitude(peakAfterEncoding)) return;
         clip.amplify(amplitude(peakBeforeEncoding) / peak);

@@ -11,6 +11,7 @@ namespace bake::sound {
 Clip master(Clip take, const Score& score);
 
 /// Writes Ogg Vorbis that peaks under -1 dBFS when decoded, turning the clip down if the codec overshoots.
-void encode(Clip clip, const std::filesystem::path& file);
+/// The kind goes into the genre tag, which tells the tests whether the sound has to loop.
+void encode(Clip clip, Kind kind, const std::filesystem::path& file);
 
 }  // namespace bake::sound

@@ -36,9 +36,9 @@ void readInto(Score& score, Settings& settings, const fs::path& file, int depth)
 }
 
 Kind parseKind(const std::string& word) {
-    if (word == "effect") return Kind::Effect;
-    if (word == "loop") return Kind::Loop;
-    if (word == "music") return Kind::Music;
+    for (const Kind kind : {Kind::Effect, Kind::Loop, Kind::Music}) {
+        if (word == nameOf(kind)) return kind;
+    }
     throw std::runtime_error("needs a line \"; kind: effect\", \"; kind: loop\" or \"; kind: music\"");
 }
 
@@ -53,6 +53,11 @@ std::optional<double> number(const Settings& settings, const std::string& key) {
 }
 
 }  // namespace
+
+const char* nameOf(Kind kind) {
+    if (kind == Kind::Effect) return "effect";
+    return kind == Kind::Loop ? "loop" : "music";
+}
 
 Score readScore(const fs::path& file) {
     Score score;

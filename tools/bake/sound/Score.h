@@ -9,6 +9,9 @@ namespace bake::sound {
 
 enum class Kind { Effect, Loop, Music };
 
+/// The word for a kind in a score.
+const char* nameOf(Kind kind);
+
 /// A Csound score, with the settings that its comments give ("; kind: loop").
 struct Score {
     Kind kind = Kind::Effect;

@@ -49,7 +49,7 @@ void bakeSound(const Job& job) {
 
     // Moved into place only when whole, so that an interrupted build leaves nothing that looks up to date.
     const fs::path unfinished = job.output.string() + ".part";
-    encode(master(take, score), unfinished);
+    encode(master(take, score), score.kind, unfinished);
     fs::rename(unfinished, job.output);
 
     sources.insert(sources.end(), score.files.begin(), score.files.end());
