@@ -1,6 +1,6 @@
 ; A pistol shot at night, coming back off the hills.
 ; kind: effect
-; gain: 7
+; gain: 9
 
 i "Air"     0     0.03  0.6 3500 2000 2.5 0
 i "Blast"   0     0.55  1 11000 300

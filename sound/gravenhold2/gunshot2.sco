@@ -1,6 +1,6 @@
 ; A pistol shot at arm's length. The case bounces and the ears ring.
 ; kind: effect
-; gain: 8
+; gain: 10
 
 i "Air"     0     0.04  0.6 3000 1800 2.5 0
 i "Blast"   0     0.8   1.1 13000 220
