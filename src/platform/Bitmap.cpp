@@ -83,7 +83,8 @@ Rgb colourOf(Pixel pixel) {
     return channel(16) | channel(8) | channel(0);
 }
 
-Bitmap::Bitmap(Size size, Pixel fill) : _size(size), _pixels(static_cast<std::size_t>(size.width) * size.height, fill) {}
+Bitmap::Bitmap(Size size, Pixel fill)
+    : _size(size), _pixels(static_cast<std::size_t>(size.width) * size.height, fill) {}
 
 Rgb Bitmap::getPixel(Point at) const {
     return bounds().contains(at) ? colourOf(row(at.y)[at.x]) : BLACK;
@@ -181,7 +182,8 @@ void Bitmap::scaleColours(double factor) {
         Pixel* run = _pixels.data() + done;
         for (int i = 0; i < count * CHANNELS; ++i) {
             const std::uint16_t value = bytes(run)[i];
-            const auto sum = static_cast<std::int16_t>(value * whole + (static_cast<std::uint16_t>(value * fraction) >> 8U));
+            const auto sum =
+                static_cast<std::int16_t>(value * whole + (static_cast<std::uint16_t>(value * fraction) >> 8U));
             bytes(result.data())[i] = static_cast<Byte>(std::min<std::int16_t>(sum, 255));
         }
         for (int i = 0; i < count; ++i) run[i] = (run[i] & ALPHA_MASK) | (result[i] & ~ALPHA_MASK);
@@ -210,7 +212,8 @@ void Bitmap::subtractNoise(Random& random, double opacity) {
 
 void Bitmap::shiftRow(int y, int shift) {
     if (y < 0 || y >= height() || shift == 0 || shift >= width() || shift <= -width()) return;
-    std::memmove(row(y) + std::max(shift, 0), row(y) + std::max(-shift, 0), (width() - std::abs(shift)) * sizeof(Pixel));
+    std::memmove(row(y) + std::max(shift, 0), row(y) + std::max(-shift, 0),
+                 (width() - std::abs(shift)) * sizeof(Pixel));
 }
 
 }  // namespace gh

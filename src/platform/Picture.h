@@ -27,6 +27,7 @@ public:
     void shrink() { _pixels.shrink_to_fit(); }
 
     Size size() const { return {_width, static_cast<int>(_rows.size())}; }
+    std::size_t bytes() const { return _pixels.size() * sizeof(Pixel); }
     Row row(int y) const {
         const Stretch& stretch = _rows[y];
         return {_pixels.data() + stretch.start, stretch.left, stretch.right, stretch.solid};

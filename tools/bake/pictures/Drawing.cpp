@@ -185,9 +185,9 @@ Bitmap Drawing::rasterise() const {
     const std::string text = stream.str();
 
     Bitmap bitmap({_frame.width, _frame.height});
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels().data()), CAIRO_FORMAT_ARGB32,
-                                            _frame.width, _frame.height, _frame.width * static_cast<int>(sizeof(Pixel)));
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(bitmap.pixels().data()), CAIRO_FORMAT_ARGB32, _frame.width, _frame.height,
+        _frame.width * static_cast<int>(sizeof(Pixel)));
     cairo_t* context = cairo_create(surface);
     GError* error = nullptr;
     if (RsvgHandle* handle =

@@ -79,7 +79,8 @@ Bitmap contactSheet(const std::vector<Bitmap>& pictures, int columns) {
     const int count = static_cast<int>(pictures.size());
     columns = std::clamp(columns, 1, std::max(count, 1));
     Bitmap sheet({cell.width * columns, cell.height * ((count + columns - 1) / columns)}, GROUND);
-    for (int i = 0; i < count; ++i) blendWhole(sheet, pictures[i], {i % columns * cell.width, i / columns * cell.height});
+    for (int i = 0; i < count; ++i)
+        blendWhole(sheet, pictures[i], {i % columns * cell.width, i / columns * cell.height});
     return sheet;
 }
 

@@ -58,7 +58,8 @@ Sources::File& Sources::load(const fs::path& path) {
 }
 
 const Sources::File& Sources::fileOf(Node node) const {
-    return std::ranges::find_if(_files, [&](const auto& entry) { return entry.second.document == node.root(); })->second;
+    return std::ranges::find_if(_files, [&](const auto& entry) { return entry.second.document == node.root(); })
+        ->second;
 }
 
 Node Sources::findInLibrary(const fs::path& folder, const std::string& id, Node from) {
@@ -104,7 +105,8 @@ fs::path Sources::paletteFile() {
 void Sources::fail(Node node, const std::string& problem) const {
     const File& file = fileOf(node);
     const std::string id = node.attribute("id") ? std::string(" id=\"") + node.attribute("id").value() + '"' : "";
-    throw std::runtime_error(place(file.path, file.text, node.offset_debug()) + '<' + node.name() + id + ">: " + problem);
+    throw std::runtime_error(place(file.path, file.text, node.offset_debug()) + '<' + node.name() + id +
+                             ">: " + problem);
 }
 
 }  // namespace gh::bake

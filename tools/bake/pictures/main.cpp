@@ -98,7 +98,8 @@ bool run(Arguments arguments) {
         }
         writePng(arguments[2], enlarged(contactSheet(pictures, columns), zoom));
     } else if (command == "contact" && arguments.size() >= 3) {
-        writePng(arguments[1], enlarged(contactSheet(picturesIn({arguments.begin() + 2, arguments.end()}), columns), zoom));
+        writePng(arguments[1],
+                 enlarged(contactSheet(picturesIn({arguments.begin() + 2, arguments.end()}), columns), zoom));
     } else {
         return false;
     }

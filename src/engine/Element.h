@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/FramesSet.h"
+
+namespace gh {
+
+class Bitmap;
+class HitMap;
+
+/// Which way a hot spot turns the view, for the pointer that it shows.
+enum class Turn { None, Right, Left };
+
+/// One thing in a location: a hot spot, a picture, or both.
+class Element {
+public:
+    explicit Element(std::string name) : name(std::move(name)) {}
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+    virtual ~Element() = default;
+
+    /// Runs on a click, and with `autoAction` on every tick under the pointer, `press` telling whether the button is
+    /// held. On a menu screen it is the click that has `press` set.
+    virtual void action(Point /*at*/, bool /*press*/) {}
+    /// Derives the element's look and state from the game's record.
+    virtual void update() {}
+    /// Steps the sheet and lays its frame on the target.
+    virtual void draw(Bitmap& target);
+
+    const std::string name;
+    bool active = false;  ///< Answers the pointer. An inactive element is still drawn.
+    bool autoAction = false;
+    std::optional<FramesSet> framesSet;
+    const HitMap* hitBmD = nullptr;  ///< In scene coordinates, wherever the frame is drawn.
+    double bitmapX = 0;
+    double bitmapY = 0;
+    bool behindParticles = false;
+    bool beforeLight = false;   ///< Drawn again over the darkness, so its sheet steps twice a tick.
+    bool beforeJitter = false;  ///< Drawn only after the row glitches, and so steady.
+    Turn rotating = Turn::None;
+};
+
+}  // namespace gh

@@ -1,0 +1,67 @@
+#include "engine/Label.h"
+
+#include <algorithm>
+
+#include "platform/Font.h"
+
+namespace gh {
+namespace {
+
+constexpr int MARGIN = 2;
+constexpr double FADE_STEP = 0.05;
+
+}  // namespace
+
+Label::Label(Size size, const Font& font, LabelStyle style, Listener listener)
+    : _font(font), _style(style), _listener(std::move(listener)), _picture(size) {}
+
+void Label::type(std::string_view text, int hold) {
+    _time = hold;
+    setText(text);
+}
+
+void Label::setText(std::string_view text) {
+    if (text != _text) {
+        _text = std::string(text);  // the new text may be a part of the old one
+        _lines = _font.wrap(_text, _picture.width() - 2 * MARGIN);
+        _width = 0;
+        for (const std::string_view line : _lines) _width = std::max(_width, _font.width(line));
+        _paintedColour.reset();
+    }
+    if (_listener) _listener(*this);
+}
+
+void Label::setColor(Rgb colour) {
+    _style.text = colour;
+}
+
+void Label::paint() {
+    std::vector<Point> ink;
+    int y = MARGIN;
+    for (const std::string_view line : _lines) {
+        const std::vector<Point> points = _font.ink(line, {MARGIN, y});
+        ink.insert(ink.end(), points.begin(), points.end());
+        y += _font.pitch();
+    }
+    _picture.fill(0);
+    const Pixel glow = withAlpha(_style.glow, static_cast<unsigned>(_style.glowOpacity * 255));
+    for (const Point point : ink) _picture.fill({point.x - 1, point.y - 1, 3, 3}, glow);
+    for (const Point point : ink) _picture.fill({point.x, point.y, 1, 1}, opaque(_style.text));
+    _paintedColour = _style.text;
+}
+
+void Label::render(Bitmap& target, Point at) {
+    if (_time > 0 && _alpha < 1) {
+        _alpha += FADE_STEP;
+    } else if (_time > 0) {
+        --_time;
+    } else if (_alpha > 0) {
+        _alpha -= FADE_STEP;
+    }
+    if (_alpha <= 0) return;
+    if (_paintedColour != _style.text) paint();
+    const Rect written{0, 0, _width + 2 * MARGIN, static_cast<int>(_lines.size()) * _font.pitch() + 2 * MARGIN};
+    target.blend(_picture, written, at, _alpha);
+}
+
+}  // namespace gh

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Bitmap.h"
+
+namespace gh {
+
+class Font;
+
+struct LabelStyle {
+    Rgb text = 0xEEEEEE;
+    Rgb glow = 0x111111;
+    double glowOpacity = 1;
+};
+
+/// A block of outlined text that fades in over 20 ticks, holds, and fades out again.
+class Label {
+public:
+    static constexpr int DEFAULT_HOLD = 30;
+    using Listener = std::function<void(const Label&)>;
+
+    /// The listener hears of every text that the label is given.
+    Label(Size size, const Font& font, LabelStyle style = {}, Listener listener = {});
+
+    /// Replaces the text at the present opacity and holds it for `hold` ticks after it has faded in.
+    void type(std::string_view text, int hold = DEFAULT_HOLD);
+    /// Advances the fade by one step and draws the box with its corner at `at`. Call it once a tick.
+    void render(Bitmap& target, Point at);
+
+    const std::string& text() const { return _text; }
+    /// Replaces the text and leaves the fade as it is.
+    void setText(std::string_view text);
+    /// The wrapped lines, each with its line break; valid until the text changes.
+    const std::vector<std::string_view>& lines() const { return _lines; }
+    int getWidth() const { return _width; }
+    void setColor(Rgb colour);
+    int time() const { return _time; }
+    double alpha() const { return _alpha; }
+
+    /// Kept for the owner, who draws the label centred on `x` with its top at `y`.
+    Point position;
+
+    Label(const Label&) = delete;
+    Label& operator=(const Label&) = delete;
+
+private:
+    void paint();
+
+    const Font& _font;
+    LabelStyle _style;
+    Listener _listener;
+    std::string _text;
+    std::vector<std::string_view> _lines;
+    int _width = 0;
+    int _time = 0;
+    double _alpha = 0;
+    Bitmap _picture;
+    std::optional<Rgb> _paintedColour;  ///< None while the picture shows an older text.
+};
+
+}  // namespace gh

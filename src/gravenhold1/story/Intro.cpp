@@ -1,0 +1,9 @@
+#include "gravenhold1/Locations.h"
+
+namespace gh::gravenhold1 {
+
+LocationPtr makeIntro(Game& game) {
+    return std::make_unique<Screen>(game, Screen::Setup{.name = "Intro", .picture = "black"_pic});  // TODO: build
+}
+
+}  // namespace gh::gravenhold1

@@ -1,0 +1,10 @@
+#include "gravenhold1/Locations.h"
+
+namespace gh::gravenhold1 {
+
+LocationPtr makeJournal2(Game& game) {
+    return std::make_unique<Location>(game,
+                                      Location::Setup{.name = "Journal2", .picture = "black"_pic});  // TODO: build
+}
+
+}  // namespace gh::gravenhold1

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "shell/GameData.h"
+
+namespace gh::gravenhold2 {
+
+// The values of these enums are stored in saved games.
+enum class FriendState { Waiting, Joined, ShotAtSite, Shot, InTrap, Gone, KilledAtNight };
+enum class WindowState { Open = 0, Bricked = 2 };
+enum class MixerState { Sand, WithCement, WithWater, WithBoth, Mortar };
+/// The four sites lie in a ring round the base, in this order.
+enum class MapPoint { None = -1, Base, Shop, GasStation, Church, CrashSite };
+
+using Lines = std::vector<std::string>;
+
+/// One day of scavenging and the night after it.
+struct GameData : gh::GameData {
+    Json toJson() const override;
+    void readJson(const Json& fields) override;
+    bool mend() override;
+    void keepAchievementsOf(const gh::GameData& earlier) override;
+
+#define FIELD(type, name, ...) type name{__VA_ARGS__};
+#include "gravenhold2/GameData.inc"
+#undef FIELD
+};
+
+}  // namespace gh::gravenhold2

@@ -1,0 +1,9 @@
+#include "gravenhold2/Locations.h"
+
+namespace gh::gravenhold2 {
+
+LocationPtr makeBase3(Game& game) {
+    return std::make_unique<Screen>(game, Screen::Setup{.name = "Base3", .picture = "black"_pic});  // TODO: build
+}
+
+}  // namespace gh::gravenhold2

@@ -1,0 +1,10 @@
+#include "gravenhold2/Locations.h"
+
+namespace gh::gravenhold2 {
+
+LocationPtr makeResultsStart(Game& game) {
+    return std::make_unique<Location>(game,
+                                      Location::Setup{.name = "ResultsStart", .picture = "black"_pic});  // TODO: build
+}
+
+}  // namespace gh::gravenhold2

@@ -1,0 +1,9 @@
+#include "gravenhold2/Locations.h"
+
+namespace gh::gravenhold2 {
+
+LocationPtr makeShop4(Game& game) {
+    return std::make_unique<Screen>(game, Screen::Setup{.name = "Shop4", .picture = "black"_pic});  // TODO: build
+}
+
+}  // namespace gh::gravenhold2

@@ -1,0 +1,58 @@
+#include "gravenhold3/GameData.h"
+
+#include "shell/ReadField.h"
+
+namespace gh::gravenhold3 {
+
+Json GameData::toJson() const {
+    Json fields = gh::GameData::toJson();
+#define FIELD(type, name, ...) fields[#name] = name;
+#include "gravenhold3/GameData.inc"
+#undef FIELD
+    return fields;
+}
+
+void GameData::readJson(const Json& fields) {
+    gh::GameData::readJson(fields);
+#define FIELD(type, name, ...) readField(fields, #name, name);
+#include "gravenhold3/GameData.inc"
+#undef FIELD
+}
+
+bool GameData::mend() {
+    for (const auto digit : {&GameData::code1, &GameData::code2, &GameData::code3, &GameData::code4}) {
+        resetUnlessWithin(*this, digit, 0, 9);
+    }
+    for (const auto typed : {&GameData::tileroomNumber1, &GameData::tileroomNumber2, &GameData::tileroomNumber3,
+                             &GameData::tileroomNumber4}) {
+        resetUnlessWithin(*this, typed, -1, 9);
+    }
+    resetUnlessWithin(*this, &GameData::knownCodeNumbers, 0, 4);
+    resetUnlessWithin(*this, &GameData::dispenserOption, DispenserPage::Off, DispenserPage::AlcoholServed);
+    resetUnlessWithin(*this, &GameData::escComputer, PodPage::Off, PodPage::Menu);
+    resetUnlessWithin(*this, &GameData::labOption, MixerPage::Off, MixerPage::Done);
+    // A page that does not exist would have no way back.
+    resetUnlessWithin(*this, &GameData::bridgeComputer, BridgePage::Off, BridgePage::Protocols);
+    if (bridgeComputer > BridgePage::Menu && bridgeComputer < BridgePage::SelfDestruct) bridgeComputer = {};
+    resetUnlessWithin(*this, &GameData::lifeControlOption, LifePage::Off, LifePage::Section3Sprayed);
+    if (lifeControlOption > LifePage::Sprinklers && lifeControlOption < LifePage::Section2Sprayed)
+        lifeControlOption = {};
+    resetUnlessWithin(*this, &GameData::workshopOption, WorkshopPage::Off, WorkshopPage::Printing);
+    if (workshopOption > WorkshopPage::Filter && workshopOption < WorkshopPage::Done) workshopOption = {};
+    for (int& camera : locationsCameras) {
+        if (std::abs(camera) < 2 || std::abs(camera) > 5) camera = 0;
+    }
+
+    const auto isFormula = [](const Formula& formula) { return formula.size() == NOTHING.size(); };
+    return locationsCameras.size() == LOCATION_COUNT && isFormula(component1) && isFormula(component2) &&
+           isFormula(component3) && isFormula(mixture);
+}
+
+void GameData::keepAchievementsOf(const gh::GameData& earlier) {
+    for (const auto flag : {&GameData::achAirlock, &GameData::achEscape, &GameData::achTruth, &GameData::achHull,
+                            &GameData::achDecon, &GameData::achLost}) {
+        this->*flag = static_cast<const GameData&>(earlier).*flag;
+    }
+}
+
+}  // namespace gh::gravenhold3

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shell/GameData.h"
+
+namespace gh::gravenhold3 {
+
+// The page that each console shows. The values of these enums are stored in saved games.
+enum class PadPage {
+    Home,
+    Status,
+    Camera,
+    Passcode,
+    Chemistry,
+    Detonation,
+    Log1,
+    Log2,
+    Log3,
+    Log4,
+    Log5,
+    Log6,
+    LeaveLabFirst = 51,
+    ReachPodFirst
+};
+enum class DispenserPage { Off, Menu, FoodServed, AlcoholServed };
+enum class BridgePage { Off, Menu, SelfDestruct = 4, Denied, Protocols };
+enum class PodPage { Off, Menu };
+enum class LifePage { Off, Menu, Unable, Restored, Sprinklers, Section2Sprayed = 6, Section3Sprayed };
+enum class WorkshopPage { Off, Menu, Condensator, Igniter, Stabiliser, Microchip, Coil, Filter, Done = 10, Printing };
+enum class MixerPage { Off, Components, Question, Done };
+enum class SprinklerLoad { Useless = -1, Empty, Solvent };
+
+/// The three values of a substance or a mixture.
+using Formula = std::vector<int>;
+inline const Formula NOTHING{0, 0, 0};
+inline const Formula CRYSTAL_SOLVENT{3, 2, 4};
+inline const Formula EXPLOSIVE_BOOSTER{3, 4, 2};
+
+/// One stay on the Ruvared.
+struct GameData : gh::GameData {
+    static constexpr std::size_t LOCATION_COUNT = 38;
+
+    Json toJson() const override;
+    void readJson(const Json& fields) override;
+    bool mend() override;
+    void keepAchievementsOf(const gh::GameData& earlier) override;
+
+#define FIELD(type, name, ...) type name{__VA_ARGS__};
+#include "gravenhold3/GameData.inc"
+#undef FIELD
+};
+
+}  // namespace gh::gravenhold3

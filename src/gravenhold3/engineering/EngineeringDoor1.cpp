@@ -1,0 +1,10 @@
+#include "gravenhold3/Locations.h"
+
+namespace gh::gravenhold3 {
+
+LocationPtr makeEngineeringDoor1(Game& game) {
+    return std::make_unique<Location>(
+        game, Location::Setup{.name = "EngineeringDoor1", .picture = "black"_pic});  // TODO: build
+}
+
+}  // namespace gh::gravenhold3

@@ -1,0 +1,9 @@
+#include "gravenhold3/Locations.h"
+
+namespace gh::gravenhold3 {
+
+LocationPtr makeLab2(Game& game) {
+    return std::make_unique<Screen>(game, Screen::Setup{.name = "Lab2", .picture = "black"_pic});  // TODO: build
+}
+
+}  // namespace gh::gravenhold3

@@ -1,0 +1,9 @@
+#include "gravenhold3/Locations.h"
+
+namespace gh::gravenhold3 {
+
+LocationPtr makeBedroom(Game& game) {
+    return std::make_unique<Screen>(game, Screen::Setup{.name = "Bedroom", .picture = "black"_pic});  // TODO: build
+}
+
+}  // namespace gh::gravenhold3

@@ -1,0 +1,120 @@
+// Holds the code and the baked pictures to each other, in every module.
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "engine/Image.h"
+#include "platform/Png.h"
+#include "support/Folders.h"
+#include "support/Playing.h"
+
+namespace gh {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Module {
+    std::string name;
+    std::string art;
+    std::string assets;
+};
+
+void PrintTo(const Module& module, std::ostream* out) {
+    *out << module.name;
+}
+
+std::string contentOf(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+class Assets : public Playing<>, public ::testing::WithParamInterface<Module> {
+protected:
+    static fs::path folder() { return testing::dataFolder() / GetParam().assets; }
+
+    /// The names that the module's code gives with this literal suffix.
+    static std::set<std::string> named(const std::string& suffix) {
+        const std::regex literal("\"([\\w/]+)\"" + suffix);
+        std::set<std::string> names;
+        for (const fs::path& file :
+             fs::recursive_directory_iterator(testing::sourceFolder() / "src" / GetParam().name)) {
+            if (!fs::is_regular_file(file)) continue;
+            const std::string code = contentOf(file);
+            for (std::sregex_iterator match(code.begin(), code.end(), literal), end; match != end; ++match) {
+                names.insert((*match)[1]);
+            }
+        }
+        return names;
+    }
+
+    /// Name to kind, from the lists that the baker writes for the scenes that exist now.
+    static std::map<std::string, std::string> baked() {
+        const fs::path lists = testing::dataFolder().parent_path() / "baked" / GetParam().art;
+        std::map<std::string, std::string> kinds;
+        for (const fs::path& list : fs::recursive_directory_iterator(lists)) {
+            const fs::path scene = testing::sourceFolder() / "art" / fs::relative(list, lists).replace_extension();
+            if (list.extension() != ".list" || !fs::exists(scene)) continue;
+            std::ifstream entries(list);
+            for (std::string kind, name; entries >> kind >> name;) {
+                EXPECT_TRUE(kinds.emplace(name, kind).second) << name << " is exported a second time by " << scene;
+            }
+        }
+        return kinds;
+    }
+};
+
+TEST_P(Assets, EveryNameInTheCodeIsBaked) {
+    const auto kinds = baked();
+    for (const char* suffix : {"_pic", "_hit"}) {
+        for (const std::string& name : named(suffix)) EXPECT_TRUE(kinds.contains(name)) << "no scene exports " << name;
+    }
+    for (const std::string& name : named("_snd")) {
+        EXPECT_TRUE(fs::exists(folder() / "sounds" / (name + ".ogg"))) << "no sound " << name;
+    }
+}
+
+TEST_P(Assets, HitMapsAreOpaqueAndHaveAHotPixel) {
+    std::set<std::string> hitMaps = named("_hit");
+    for (const auto& [name, kind] : baked()) {
+        if (kind == "hit") hitMaps.insert(name);
+    }
+    for (const std::string& name : hitMaps) {
+        const Bitmap map = readBitmap(folder() / "bitmaps" / (name + ".png"));
+        const auto isHot = [](Pixel pixel) {
+            return GetParam().name == "gravenhold3" ? pixel != opaque(WHITE) : pixel == opaque(BLACK);
+        };
+        EXPECT_EQ(map.size(), SCENE_SIZE) << name;
+        EXPECT_TRUE(std::ranges::all_of(map.pixels(), [](Pixel pixel) { return alphaOf(pixel) == 255; })) << name;
+        EXPECT_TRUE(std::ranges::any_of(map.pixels(), isHot)) << name;
+    }
+}
+
+TEST_P(Assets, SheetsHaveTheFramesThatTheirSequencesPlay) {
+    enter(GetParam().name, "Black");
+    for (const auto& location : game().locations()) {
+        for (const auto& element : location->elements()) {
+            if (!element->framesSet) continue;
+            const Size sheet = element->framesSet->bitmapData().size();
+            const Size frame = element->framesSet->frameSize();
+            const std::string who =
+                location->name() + ' ' + element->name + ' ' + element->framesSet->bitmapData().file();
+            EXPECT_TRUE(sheet.width % frame.width == 0 && sheet.height % frame.height == 0) << who << " is cut askew";
+            for (const AnimationSequence& sequence : element->framesSet->sequences) {
+                EXPECT_LT(sequence.endFrame, sheet.width / frame.width * (sheet.height / frame.height))
+                    << who << ' ' << sequence.name;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Assets,
+                         ::testing::Values(Module{"Hub", "hub", "assets"},
+                                           Module{"gravenhold1", "gravenhold1", "assets_gh1"},
+                                           Module{"gravenhold2", "gravenhold2", "assets_gh2"},
+                                           Module{"gravenhold3", "gravenhold3", "assets_gh3"}));
+
+}  // namespace
+}  // namespace gh

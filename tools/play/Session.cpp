@@ -1,0 +1,170 @@
+#include "play/Session.h"
+
+#include <algorithm>
+
+namespace gh::play {
+namespace {
+
+constexpr int BAR_ROW = Inventory::HEIGHT / 2;
+
+PointF middleOf(Point pixel) {
+    return {pixel.x + 0.5, pixel.y + 0.5};
+}
+
+}  // namespace
+
+Session::Session(const std::filesystem::path& storeFolder)
+    : _store(storeFolder.empty() ? _temporary.path() : storeFolder) {
+    restart();
+    moveTo({SCENE_SIZE.width / 2, SCENE_SIZE.height / 2});
+}
+
+void Session::restart() {
+    _launcher.reset();
+    display.exited = false;
+    display.openedPage.clear();
+    _achievements.clear();
+    _launcher = std::make_unique<Launcher>(Platform{display, audio, _store, findDataFolder()}, _seed);
+    _launcher->onAchievement = [this](std::string_view id) { _achievements.emplace(id); };
+    _launcher->onText = [this](const Label& label) { noteText(label); };
+    _launcher->post({MouseEvent::Kind::Move, _pointer});
+}
+
+void Session::seed(std::uint64_t seed) {
+    _seed = seed;
+    _launcher->random() = Random(seed);
+}
+
+void Session::noteText(const Label& label) {
+    if (&label == &game().mainLabel && label.lines().size() > 1) {
+        throw Failure("too wide for the bottom line: \"" + label.text() + '"');
+    }
+    if (!_said.contains(label.text())) _said.insert(label.text());
+}
+
+bool Session::said(std::string_view text) const {
+    return std::ranges::any_of(_said,
+                               [text](const std::string& typed) { return typed.find(text) != std::string::npos; });
+}
+
+void Session::wait(int ticks) {
+    for (; ticks > 0 && !display.exited; --ticks) _launcher->tick();
+}
+
+void Session::waitUntil(const std::string& what, const std::function<bool()>& condition) {
+    for (int ticks = 0; !condition(); ++ticks) {
+        if (ticks == PATIENCE || display.exited) {
+            throw Failure("expected " + what + ", but the game " + (display.exited ? "quit" : "stayed") + " in " +
+                          game().location().name() + (game().mouseActive ? "" : " with input closed"));
+        }
+        wait(1);
+    }
+}
+
+void Session::waitForInput() {
+    waitUntil("input to open", [this] { return game().mouseActive; });
+}
+
+void Session::moveTo(Point at) {
+    _pointer = {middleOf(at).x * SCENE_SCALE, middleOf(at).y * SCENE_SCALE};
+    _launcher->post({MouseEvent::Kind::Move, _pointer});
+}
+
+void Session::clickAt(Point at) {
+    moveTo(at);
+    wait(2);
+    press();
+    wait(1);
+    release();
+    wait(1);
+}
+
+void Session::waitForStillBar() {
+    wait(1);
+    waitUntil("the bar to stand still", [this] {
+        return !game().location().inventoryEnabled ||
+               std::ranges::none_of(game().inventory.items,
+                                    [](const auto* item) { return !item->selected && item->isBusy(); });
+    });
+}
+
+/// The columns of the bar in which this item, and no other, would take a click now.
+std::vector<int> Session::columnsOf(const InventoryItem& item) const {
+    std::vector<int> columns;
+    for (int x = 0; x < SCENE_SIZE.width; ++x) {
+        const auto holds = [x](const InventoryItem* other) { return other->slotHolds(middleOf({x, BAR_ROW})); };
+        if (holds(&item) && std::ranges::count_if(game().inventory.items, holds) == 1) columns.push_back(x);
+    }
+    return columns;
+}
+
+void Session::clickItem(const std::string& id) {
+    waitForInput();
+    const InventoryItem* item = game().inventory.find(id);
+    if (item == nullptr) throw Failure("expected " + id + " in the bar, but it is not there");
+
+    // A crowded bar spreads to the right under the pointer, so the item is followed from its slot's middle onwards.
+    constexpr int SLOT = InventoryItem::SLOT_SIZE;
+    for (int offset = SLOT / 2; offset < 2 * SLOT; ++offset) {
+        const Point at{std::min(item->normalInventoryX + offset, SCENE_SIZE.width - 1), BAR_ROW};
+        moveTo(at);
+        waitForStillBar();
+        if (!game().location().inventoryEnabled)
+            throw Failure("expected the bar, but " + game().location().name() + " has none");
+        if (std::ranges::count(columnsOf(*item), at.x) == 0) continue;
+        waitForInput();
+        clickAt(at);
+        return;
+    }
+    throw Failure("expected to reach " + id + " in the bar, but other items cover it");
+}
+
+const Element* Session::elementAt(Point at) const {
+    const Location& location = game().location();
+    if (!SCENE_RECT.contains(at) || (location.inventoryEnabled && at.y < Inventory::HEIGHT)) return nullptr;
+    return location.elementAt(at);
+}
+
+std::vector<Point> Session::hotPixels(const Element& element) const {
+    std::vector<Point> pixels;
+    for (int y = 0; y < SCENE_SIZE.height && element.active; ++y) {
+        for (int x = 0; x < SCENE_SIZE.width; ++x) {
+            if (game().location().marks(element, {x, y}) && elementAt({x, y}) == &element) pixels.push_back({x, y});
+        }
+    }
+    return pixels;
+}
+
+std::optional<Point> Session::pixelOf(const Element& element) const {
+    std::vector<Point> pixels = hotPixels(element);
+    if (pixels.empty()) return std::nullopt;
+    Point middle;
+    for (const Point pixel : pixels) middle = {middle.x + pixel.x, middle.y + pixel.y};
+    middle = {middle.x / static_cast<int>(pixels.size()), middle.y / static_cast<int>(pixels.size())};
+    std::ranges::stable_sort(pixels, {},
+                             [middle](Point p) { return std::abs(p.x - middle.x) + std::abs(p.y - middle.y); });
+
+    const Location& location = game().location();
+    const auto alone = std::ranges::find_if(pixels, [&](Point pixel) {
+        return std::ranges::count_if(location.elements(),
+                                     [&](const auto& any) { return location.marks(*any, pixel); }) == 1;
+    });
+    return alone != pixels.end() ? *alone : pixels.front();
+}
+
+void Session::jump(std::string_view module, std::string_view location) {
+    if (_launcher->moduleName() != module) {
+        _launcher->loadEpisode(module == "Hub" ? 0 : module.back() - '0');
+        game().gameData().gameStarted = true;
+    }
+    game().setNextLocation(location);
+    waitUntil("the curtain to open", [this] { return !game().changingLocations(); });
+}
+
+void Session::give(std::string_view id) {
+    const auto item = std::ranges::find(game().items(), id, &InventoryItem::name);
+    if (item == game().items().end()) throw Failure("there is no item " + std::string(id));
+    if (game().inventory.find(id) == nullptr) game().inventory.addItem(*item, {0, 0});
+}
+
+}  // namespace gh::play
