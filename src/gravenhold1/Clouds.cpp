@@ -1,5 +1,6 @@
 #include "gravenhold1/Clouds.h"
 
+#include "platform/Random.h"
 #include "shell/Host.h"
 
 namespace gh::gravenhold1 {

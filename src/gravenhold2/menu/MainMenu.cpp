@@ -3,6 +3,7 @@
 #include "gravenhold2/Locations.h"
 #include "gravenhold2/Start.h"
 #include "menus/TitleScreen.h"
+#include "platform/Random.h"
 #include "shell/Host.h"
 
 namespace gh::gravenhold2 {
