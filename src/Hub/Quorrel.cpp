@@ -1,9 +1,11 @@
 #include "Hub/Locations.h"
+#include "menus/Splash.h"
 
 namespace gh::hub {
 
 LocationPtr makeQuorrel(Game& game) {
-    return std::make_unique<Screen>(game, Screen::Setup{.name = "Quorrel", .picture = "black"_pic});  // TODO: build
+    return std::make_unique<Splash>(game,
+                                    Splash::Setup{.name = "Quorrel", .picture = "quorrel"_pic, .next = "MainMenu"});
 }
 
 }  // namespace gh::hub

@@ -1,0 +1,173 @@
+#include "menus/OptionsScreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "shell/Host.h"
+
+namespace gh {
+namespace {
+
+constexpr double VOLUME_STEP = 0.1;
+constexpr double GAMMA_STEP = 0.2;
+constexpr int FULL_SCREEN = 0;
+
+/// Shows a preference in eleven levels. A value that lies between two of them leaves the meter as it is.
+class Meter : public GameElement {
+public:
+    struct Scale {
+        double GameData::*field;
+        int lowestTenths;
+        int tenthsPerLevel;
+    };
+
+    Meter(Location& location, std::string name, const OptionsScreen::Control& control, Scale scale)
+        : GameElement(location, std::move(name)), _field(scale.field) {
+        std::vector<AnimationSequence> levels;
+        for (int level = 0; level < LEVELS; ++level) {
+            levels.push_back(
+                {std::to_string(scale.lowestTenths + level * scale.tenthsPerLevel), level, level, 1, End::Hold});
+        }
+        setSheet(control.sheet, std::move(levels), control.frameSize);
+        showValue(1);
+        bitmapX = control.at.x;
+        bitmapY = control.at.y;
+        active = true;
+        autoAction = true;
+    }
+
+    void update() override { showValue(gameReference.gameData().*_field); }
+
+private:
+    static constexpr int LEVELS = 11;
+
+    void showValue(double value) { show(std::to_string(std::lround(value * 10))); }
+
+    double GameData::*_field;
+};
+
+/// A full-screen button that gives up for good once the display has refused.
+class RefusableButton : public MenuButton {
+public:
+    RefusableButton(Location& location, Setup setup) : MenuButton(location, std::move(setup)) {
+        framesSet->sequences.push_back({"fail", 2});
+        framesSet->sequences.push_back({"failover", 2, 3, 2, End::Loop, [this] { show("fail"); }});
+    }
+
+    void action(Point at, bool press) override {
+        if (_refused) {
+            show("failover");
+        } else {
+            MenuButton::action(at, press);
+        }
+    }
+
+    void update() override {
+        if (!gameReference.host.fullScreenAllowed()) _refused = true;
+        show(_refused ? "fail" : "out");
+    }
+
+private:
+    bool _refused = false;
+};
+
+}  // namespace
+
+OptionsScreen::OptionsScreen(Game& game, Setup setup)
+    : Location(game, {.name = "Options", .picture = setup.picture, .inventoryEnabled = false}),
+      _setup(std::move(setup)) {}
+
+void OptionsScreen::init() {
+    gameReference.mainLabel.type(" ");
+    updateElements();
+}
+
+void OptionsScreen::addControls(std::initializer_list<Control> controls) {
+    for (const Control& control : controls) addControl(control).beforeJitter = _setup.steady;
+}
+
+Element& OptionsScreen::addControl(const Control& control) {
+    const auto button = [&control](std::string name, Callback effect, Condition when = {}) {
+        return MenuButton::Setup{.name = std::move(name),
+                                 .sheet = control.sheet,
+                                 .hitMap = control.hitMap,
+                                 .at = control.at,
+                                 .frameSize = control.frameSize,
+                                 .when = std::move(when),
+                                 .effect = std::move(effect)};
+    };
+    const auto window = [&](int size) {
+        return button(_setup.displayButtonPrefix + "Window" + std::to_string(size),
+                      [this, size] { chooseScreenMode(size); });
+    };
+
+    switch (control.role) {
+        case Role::SoundPlus:
+            return add<MenuButton>(button("ElementOptionsSoundPlus", [this] { stepVolume(VOLUME_STEP); }));
+        case Role::SoundMinus:
+            return add<MenuButton>(button("ElementOptionsSoundMinus", [this] { stepVolume(-VOLUME_STEP); }));
+        case Role::SoundMeter:
+            return add<Meter>("ElementOptionsSoundMeter", control,
+                              Meter::Scale{.field = &GameData::volume, .lowestTenths = 0, .tenthsPerLevel = 1});
+        case Role::BrightnessPlus:
+            return add<MenuButton>(button("ElementOptionsBrightnessPlus", [this] { stepGamma(GAMMA_STEP); }));
+        case Role::BrightnessMinus:
+            return add<MenuButton>(button("ElementOptionsBrightnessMinus", [this] { stepGamma(-GAMMA_STEP); }));
+        case Role::BrightnessMeter:
+            return add<Meter>("ElementOptionsBrightnessMeter", control,
+                              Meter::Scale{.field = &GameData::gamma, .lowestTenths = 2, .tenthsPerLevel = 2});
+        case Role::Window1:
+            return add<MenuButton>(window(1));
+        case Role::Window2:
+            return add<MenuButton>(window(2));
+        case Role::Window3:
+            return add<MenuButton>(window(3));
+        case Role::FullScreen: {
+            auto setup = button(_setup.displayButtonPrefix + "Fullscreen", [this] { chooseScreenMode(FULL_SCREEN); });
+            if (_setup.showsRefusal) return add<RefusableButton>(std::move(setup));
+            return add<MenuButton>(std::move(setup));
+        }
+        case Role::Continue:
+            return add<MenuButton>(button("ElementOptionsContinue", [this] { resume(); }));
+        case Role::Quit: {
+            const auto playing = [this] { return gameReference.gameData().returnLocation != "MainMenu"; };
+            return add<MenuButton>(button(
+                "ElementOptionsQuit", [this] { quit(); }, playing));
+        }
+    }
+    throw std::logic_error("an options control without a role");
+}
+
+void OptionsScreen::stepVolume(double step) {
+    double& volume = gameReference.gameData().volume;
+    volume = std::clamp(volume + step, 0.0, 1.0);
+    updateElements();
+}
+
+void OptionsScreen::stepGamma(double step) {
+    double& gamma = gameReference.gameData().gamma;
+    gamma = std::clamp(gamma + step, Preferences::DARKEST, Preferences::BRIGHTEST);
+    updateElements();
+}
+
+void OptionsScreen::chooseScreenMode(int mode) {
+    gameReference.gameData().screenMode = mode;
+    gameReference.clickResult = mode == FULL_SCREEN ? ClickResult::FullScreen : ClickResult::Window;
+}
+
+void OptionsScreen::resume() {
+    gameReference.savePrefs();
+    gameReference.setNextLocation(gameReference.gameData().returnLocation);
+}
+
+void OptionsScreen::quit() {
+    if (_setup.quitQuestion.empty()) {
+        gameReference.savePrefs();
+        gameReference.setNextLocation("MainMenu");
+    } else {
+        gameReference.setNextLocation(_setup.quitQuestion);
+    }
+}
+
+}  // namespace gh
