@@ -3,7 +3,15 @@
 namespace gh::gravenhold1 {
 
 void startNewGame(Game& game) {
-    game.newGame();  // TODO: build
+    game.mainLabel.type(" ");
+    game.newGame();
+    game.gameData().gameStarted = true;
+    game.panic(0);
+    game.buildPlayLocations();
+    game.location().init();
+    game.resetInventory();
+    game.goThroughBlack("Intro");
+    game.changeMusic("musicAfter"_snd, 1);
 }
 
 }  // namespace gh::gravenhold1
