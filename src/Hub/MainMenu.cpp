@@ -48,22 +48,12 @@ public:
         addEpisode({1, "main_gh1"_pic, "main_ghs1"_pic, "main_gh1_HM"_hit, &GameData::complete1});
         addEpisode({2, "main_gh2"_pic, "main_ghs2"_pic, "main_gh2_HM"_hit, &GameData::complete2});
         addEpisode({3, "main_gh3"_pic, "main_ghs3"_pic, "main_gh3_HM"_hit, &GameData::complete3});
-        add<LooseButton>(
-            {.name = "ElementMainExtras", .sheet = "main_extras"_pic, .hitMap = "main_extras_HM"_hit, .effect = [this] {
-                 game.clickResult = ClickResult::Extras;
-             }});
-        add<LooseButton>({.name = "ElementMainCredits",
-                          .sheet = "main_credits"_pic,
-                          .hitMap = "main_credits_HM"_hit,
-                          .effect = [this] { game.visit("Credits"); }});
-        add<LooseButton>({.name = "ElementMainOptions",
-                          .sheet = "main_options"_pic,
-                          .hitMap = "main_options_HM"_hit,
-                          .effect = [this] { game.visit("Options"); }});
-        add<LooseButton>(
-            {.name = "ElementMainQuit", .sheet = "main_quit"_pic, .hitMap = "main_quit_HM"_hit, .effect = [this] {
-                 game.clickResult = ClickResult::Quit;
-             }});
+        addButton("ElementMainExtras", "main_extras"_pic, "main_extras_HM"_hit,
+                  [this] { game.clickResult = ClickResult::Extras; });
+        addButton("ElementMainCredits", "main_credits"_pic, "main_credits_HM"_hit, [this] { game.visit("Credits"); });
+        addButton("ElementMainOptions", "main_options"_pic, "main_options_HM"_hit, [this] { game.visit("Options"); });
+        addButton("ElementMainQuit", "main_quit"_pic, "main_quit_HM"_hit,
+                  [this] { game.clickResult = ClickResult::Quit; });
         addBeam(*this);
     }
 
@@ -77,6 +67,9 @@ public:
 
 private:
     void addEpisode(EpisodeButton::Setup episode) { addOwn<EpisodeButton>(*this, episode); }
+    void addButton(std::string name, PictureName sheet, HitMapName hitMap, Callback effect) {
+        add<LooseButton>({.name = std::move(name), .sheet = sheet, .hitMap = hitMap, .effect = std::move(effect)});
+    }
 };
 
 }  // namespace
