@@ -1,10 +1,27 @@
-#include "gravenhold2/Locations.h"
+#include "gravenhold2/night/ResultText.h"
+#include "gravenhold2/night/StoryScreen.h"
 
 namespace gh::gravenhold2 {
+namespace {
+
+class ResultsWin : public StoryScreen {
+public:
+    explicit ResultsWin(Game& owner) : StoryScreen(owner, "ResultWin", "victory"_pic, "music_ambient"_snd) {}
+
+    void init() override {
+        StoryScreen::init();
+        data().ending = true;
+        _text.beginAfter(2, step::Silence);
+    }
+
+private:
+    ResultText& _text = add<ResultText>();
+};
+
+}  // namespace
 
 LocationPtr makeResultWin(Game& game) {
-    return std::make_unique<Location>(game,
-                                      Location::Setup{.name = "ResultWin", .picture = "black"_pic});  // TODO: build
+    return std::make_unique<ResultsWin>(game);
 }
 
 }  // namespace gh::gravenhold2

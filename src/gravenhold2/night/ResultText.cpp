@@ -1,0 +1,124 @@
+#include "gravenhold2/night/ResultText.h"
+
+#include <array>
+
+namespace gh::gravenhold2 {
+
+ResultText::ResultText(Location& location) : Own<Narration>(location, "ResultText"), _displayedZombies(data().zombies) {
+    setSheet("dark"_pic, {{"clear", 1}, {"dark", 0}});
+}
+
+void ResultText::enterRoom(Room room) {
+    active = false;
+    locationReference.inventoryEnabled = !data().ending;
+    game.changeMusic(data().ending ? "music_finale"_snd : "music_menu"_snd, 1);
+    if (!data().ending) return;
+
+    constexpr std::array FIRST_STEPS{step::LiveFence, step::Trap, step::Window, step::Door, step::Bill, step::Cellar};
+    data().endScreen = static_cast<int>(room);
+    // On the next tick, since the room's update would wipe a paragraph told now.
+    beginAfter(0, FIRST_STEPS.at(data().endScreen - 1));
+}
+
+void ResultText::beginAfter(double seconds, step::Step first) {
+    active = false;
+    locationReference.delayedCall(seconds, [this, first] {
+        data().endText = first;
+        if (first == step::Sunset) _displayedZombies = 0;
+        startTyping();
+        action({}, true);
+    });
+}
+
+void ResultText::update() {
+    Narration::update();
+    show(data().ending && data().endScreen != 0 ? "dark" : "clear");
+}
+
+void ResultText::nextParagraph() {
+    if (data().endText <= step::Survived) {
+        attack();
+    } else {
+        morning();
+    }
+}
+
+void ResultText::attack() {
+    const Paragraph paragraph = tellAttack(data(), [this] { return game.random(); });
+    if (!paragraph.text.empty()) {
+        tell(paragraph.text);
+        fire(paragraph);
+    } else if (data().endText == step::Survived) {
+        leaveFor("ResultWin");
+    } else {
+        data().gameStarted = false;
+        leaveFor("GameOver");
+    }
+}
+
+void ResultText::morning() {
+    if (data().endText < step::Medals) {
+        tell(tellMorning(data()));
+    } else if (data().endText < step::Leaving) {
+        awardMedals();
+        data().endText = step::Leaving;
+    } else {
+        data().endText = step::Over;
+        data().gameStarted = false;
+        data().returnLocation = "MainMenu";
+        game.save();
+        leaveFor("MainMenu");
+    }
+}
+
+void ResultText::fire(const Paragraph& paragraph) {
+    const auto pullTrigger = [this](int pull, SoundName sound) {
+        locationReference.delayedCall(1 + 0.75 * pull, [this, sound] { game.play(sound); });
+    };
+    for (int shot = 0; shot < paragraph.shots; ++shot) pullTrigger(shot, "gunshot"_snd);
+    if (paragraph.gunRanDry) pullTrigger(paragraph.shots, "clickclick"_snd);
+}
+
+void ResultText::awardMedals() {
+    const auto award = [this](bool earned, bool& badge, void (Game::*medal)()) {
+        if (!earned) return;
+        badge = true;
+        (game.*medal)();
+    };
+    const Medals earned = medalsEarned(data());
+    award(true, data().achComplete, &Game::survivorMedal);
+    award(earned.merciful, data().achMercy, &Game::mercifulMedal);
+    award(earned.shadow, data().achShadow, &Game::shadowMedal);
+    award(earned.savior, data().achSavior, &Game::saviorMedal);
+    award(earned.governor, data().achGov, &Game::governorMedal);
+    award(earned.loneWolf, data().achWolf, &Game::lone_wolfMedal);
+}
+
+void ResultText::leaveFor(std::string_view location) {
+    stopTyping();
+    game.setNextLocation(location);
+}
+
+void ResultText::stepCounter() {
+    const int zombies = data().zombies;
+    if (_displayedZombies == zombies) {
+        _equinox = true;
+    } else if (doneTyping()) {
+        _equinox = false;
+    }
+    if (!_equinox) _displayedZombies += _displayedZombies < zombies ? 1 : -1;
+}
+
+void ResultText::present(const std::string& typed) {
+    stepCounter();
+    if (data().endText < step::Silence) {
+        constexpr std::size_t HEADER_LINES = 2;
+        game.dialogLabel.type("Undead: " + std::to_string(_displayedZombies) + "\n\n" + typed);
+        scrollToNewest(game.dialogLabel, HEADER_LINES);
+    } else {
+        game.dialogLabel.type(typed);
+        scrollToNewest(game.dialogLabel);
+    }
+}
+
+}  // namespace gh::gravenhold2
