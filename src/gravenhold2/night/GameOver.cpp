@@ -23,18 +23,20 @@ private:
 
 class GameOver : public StoryScreen {
 public:
-    explicit GameOver(Game& owner) : StoryScreen(owner, "GameOver", "gameover"_pic, "music_ambient"_snd) {}
+    explicit GameOver(Game& owner) : StoryScreen(owner, "GameOver", "gameover"_pic, "music_ambient"_snd) {
+        _exit = &add<GameOverExit>();
+    }
 
     void init() override {
         StoryScreen::init();
         data().ending = true;
         // Someone who has been clicking through the night should still get to see how it ends.
-        _exit.active = false;
-        delayedCall(1, [this] { _exit.active = true; });
+        _exit->active = false;
+        delayedCall(1, [this] { _exit->active = true; });
     }
 
 private:
-    GameOverExit& _exit = add<GameOverExit>();
+    GameOverExit* _exit = nullptr;
 };
 
 }  // namespace

@@ -6,16 +6,18 @@ namespace {
 
 class ResultsWin : public StoryScreen {
 public:
-    explicit ResultsWin(Game& owner) : StoryScreen(owner, "ResultWin", "victory"_pic, "music_ambient"_snd) {}
+    explicit ResultsWin(Game& owner) : StoryScreen(owner, "ResultWin", "victory"_pic, "music_ambient"_snd) {
+        _text = &add<ResultText>();
+    }
 
     void init() override {
         StoryScreen::init();
         data().ending = true;
-        _text.beginAfter(2, step::Silence);
+        _text->beginAfter(2, step::Silence);
     }
 
 private:
-    ResultText& _text = add<ResultText>();
+    ResultText* _text = nullptr;
 };
 
 }  // namespace
