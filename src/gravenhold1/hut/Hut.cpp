@@ -19,6 +19,11 @@ std::string_view restraint(const GameData& data) {
     return data.chainUsed ? "I can't move... I'm chained..." : "";
 }
 
+void rest(GameElement& element) {
+    element.active = false;
+    element.locationReference.delayedCall(0.5, [&element] { element.active = true; });
+}
+
 void playFireSounds(Screen& location, double fire, double boiling) {
     if (!location.data().tinderboxUsed) return;
     location.playLooped("soundFire"_snd, fire);

@@ -23,6 +23,9 @@ public:
 /// Why the player cannot move, or an empty text.
 std::string_view restraint(const GameData& data);
 
+/// Makes an element ignore clicks for half a second, so that a double click counts once.
+void rest(GameElement& element);
+
 /// Starts the fire and, until the potion is drawn, the boiling pot, as loud as they are heard from this location.
 void playFireSounds(Screen& location, double fire, double boiling = 0);
 

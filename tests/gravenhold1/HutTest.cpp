@@ -1,0 +1,169 @@
+#include "gravenhold1/Game.h"
+#include "support/Playing.h"
+
+namespace gh::gravenhold1 {
+
+using Hut = Playing<Game>;
+
+TEST_F(Hut, TheDoorShutsLocksAndKnocksOnceAtATime) {
+    enter("gravenhold1", "Room1", {"key1"});
+    EXPECT_EQ(game().location().ambientLight, 0.8);
+    play(R"(
+        click ElementRoom1Szafa
+        expect said "I could push this but it's blocked."
+        use key1 on ElementRoom1Door
+        expect data doorLocked false
+        expect cold ElementRoom1WaypointOutside
+        use key1 on ElementRoom1Door
+        expect said "I've locked the door..."
+        click ElementRoom1Door
+        click ElementRoom1Door
+    )");
+    EXPECT_EQ(game().location().ambientLight, 0.4);
+    EXPECT_EQ(heard("soundLocked02"), 1);
+
+    play(R"(
+        wait 20
+        click ElementRoom1Door
+        click ElementRoom1Szafa
+        expect cold ElementRoom1Door
+        click ElementRoom1Szafa
+        use key1 on ElementRoom1Door
+        click ElementRoom1Door
+        click ElementRoom1WaypointOutside
+        await Outside
+    )");
+    EXPECT_EQ(heard("soundLocked02"), 2);
+}
+
+TEST_F(Hut, LoosePlanksStopTheWardrobeButNailedOnesDoNot) {
+    enter("gravenhold1", "Room1", {"planks", "hammer"});
+    play(R"(
+        click ElementRoom1Door
+        use planks on ElementRoom1Door
+        click ElementRoom1Door
+        expect said "It's blocked."
+        click ElementRoom1Szafa
+        expect data doorBlocked false
+        click ElementRoom1Planks
+        use planks on ElementRoom1Door
+        click ElementRoom1WaypointLeft
+        await Room4
+        click ElementRoom4WaypointRight
+        await Room1
+        use hammer on ElementRoom1Planks
+        expect lacks hammer
+        expect cold ElementRoom1Planks
+        click ElementRoom1Door
+        expect said "Looks like I'm trapped here now."
+        click ElementRoom1Szafa
+        expect data doorBlocked true
+    )");
+}
+
+TEST_F(Hut, TheWindowRestsBetweenClicksAndItsLatchWorksUnderPlanks) {
+    enter("gravenhold1", "Room3", {"planks", "hammer"});
+    play(R"(
+        expect cold ElementRoom3Hook
+        use planks on ElementRoom3Window
+        expect holds planks
+        expect cold ElementRoom3Window
+        wait 15
+        use planks on ElementRoom3Window
+        wait 15
+        click ElementRoom3Window
+        expect said "It's blocked"
+        wait 15
+        use hammer on ElementRoom3Planks
+        click ElementRoom3Window
+        expect said "It's blocked for good."
+        wait 15
+        click ElementRoom3Hook
+        click ElementRoom3Window
+        expect said "It's locked."
+    )");
+    EXPECT_EQ(game().location().ambientLight, 0.4);
+}
+
+TEST_F(Hut, EachHidingPlaceGivesItsThingOnce) {
+    enter("gravenhold1", "Room3");
+    play(R"(
+        click ElementRoom3Coat
+        click ElementRoom3Coat
+        click ElementRoom3UnderBed
+        click ElementRoom3Szuflada3
+        click ElementRoom3Szuflada3
+        expect cold ElementRoom3Tinderbox
+        click ElementRoom3Szuflada1
+        click ElementRoom3Szuflada2
+        click ElementRoom3Szuflada4
+        click ElementRoom3Szuflada3
+        click ElementRoom3Tinderbox
+        click ElementRoom3Szuflada3
+        click ElementRoom3Szuflada3
+        expect cold ElementRoom3Tinderbox
+        use tinderbox on ElementRoom3Candle
+        expect said "That would be a waste of a tinderbox."
+    )");
+    EXPECT_EQ(bar(), (std::vector<std::string>{"options", "time", "rodora", "key1", "key2", "tinderbox"}));
+}
+
+TEST_F(Hut, OnlyTheSmallKeyOpensTheChest) {
+    enter("gravenhold1", "Room4", {"key1", "key2"});
+    play(R"(
+        use key1 on ElementRoom4Chest
+        expect said "It doesn't fit in here."
+        click ElementRoom4Chest
+        expect cold ElementRoom4Chest
+        wait 15
+        use key2 on ElementRoom4Chest
+        click ElementRoom4Chest
+        expect lacks hammer
+        click ElementRoom4Chest
+        expect cold ElementRoom4Chest
+    )");
+    EXPECT_EQ(bar(), (std::vector<std::string>{"options", "time", "rodora", "key1", "hammer"}));
+}
+
+TEST_F(Hut, TheHookGivesUpItsHerbBeforeItTakesTheBait) {
+    enter("gravenhold1", "Room4", {"meat", "potion"});
+    play(R"(
+        use meat on ElementRoom4Hook
+        use potion on ElementRoom4Hook
+        expect said "A hook."
+        use meat on ElementRoom4Hook
+        use potion on ElementRoom4Hook
+        click ElementRoom4Hook
+        expect said "A poisioned chunk of meat."
+    )");
+    EXPECT_EQ(bar(), (std::vector<std::string>{"options", "time", "rodora", "herb"}));
+}
+
+TEST_F(Hut, LeavingTheCellarShutsTheHatchFirstUnlessChained) {
+    enter("gravenhold1", "Cellar", {"chain"});
+    play(R"(
+        expect cold ElementCellarMeat
+        click ElementCellarHatch
+        combine chain rodora
+        click ElementCellarWaypoint
+        expect said "I can't move... I'm chained..."
+        expect hot ElementCellarMeat
+        combine chain rodora
+        click ElementCellarWaypoint
+        wait 25
+    )");
+    EXPECT_FALSE(game().mouseActive);
+    EXPECT_FALSE(game().changingLocations());
+
+    play(R"(
+        await Room2
+        click ElementRoom2WaypointCellar
+        await Cellar
+        expect cold ElementCellarMeat
+        click ElementCellarWaypoint
+    )");
+    EXPECT_TRUE(game().changingLocations());
+    EXPECT_EQ(heard("soundHatch"), 2);
+}
+
+}  // namespace gh::gravenhold1
