@@ -1,5 +1,6 @@
 // The yard: four things to fetch before the door is shut for the night.
 
+#include "gravenhold1/Clouds.h"
 #include "gravenhold1/hut/Hut.h"
 
 namespace gh::gravenhold1 {
@@ -39,6 +40,7 @@ public:
                      .text = "I picked up some chopped wood logs."});
         add<HutWaypoint>(
             {.name = "ElementOutsideWaypoint", .hitMap = "outsideWaypointHM"_hit, .target = "Room1", .walkSound = 6});
+        addClouds(*this, {CLOUD_1, CLOUD_2, CLOUD_3, CLOUD_5, CLOUD_3, CLOUD_3});
     }
 };
 
