@@ -1,0 +1,167 @@
+// The real program, in a real window on a virtual X server.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "platform/Bitmap.h"
+#include "platform/headless/Headless.h"
+#include "support/Folders.h"
+
+// Last, since these define macros and types with everyday names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr gh::Size SCREEN{1280, 720};
+
+bool eventually(const std::function<bool()>& condition) {
+    for (const auto limit = std::chrono::steady_clock::now() + 90s; std::chrono::steady_clock::now() < limit;) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
+/// A child process whose stdout and stderr go to a file. It is ended with this object.
+class Process {
+public:
+    Process(std::vector<std::string> command, const std::vector<std::string>& environment, fs::path output)
+        : _output(std::move(output)), _id(fork()) {
+        if (_id != 0) return;
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+        for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
+        if (freopen(_output.c_str(), "w", stdout) != nullptr) dup2(STDOUT_FILENO, STDERR_FILENO);
+        std::vector<char*> arguments;
+        for (std::string& word : command) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        execvp(arguments.front(), arguments.data());
+        _exit(127);
+    }
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process() {
+        if (_id == 0) return;
+        kill(_id, SIGTERM);
+        waitpid(_id, nullptr, 0);
+    }
+
+    /// -1 if it was killed or would not end.
+    int exitCode() {
+        int status = 0;
+        if (!eventually([&] { return waitpid(_id, &status, WNOHANG) == _id; })) return -1;
+        _id = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string output() const {
+        std::ifstream file(_output);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+private:
+    fs::path _output;
+    pid_t _id;
+};
+
+fs::path program() {
+    return testing::dataFolder().parent_path() / "gravenhold";
+}
+
+class Desktop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(eventually([this] { return std::ifstream(folder.path() / "display") >> _number ? true : false; }));
+        _display = XOpenDisplay((':' + std::to_string(_number)).c_str());
+        ASSERT_NE(_display, nullptr) << _server.output();
+    }
+    void TearDown() override {
+        if (_display != nullptr) XCloseDisplay(_display);
+    }
+
+    /// `soundDriver` is one of OpenAL's: "null" plays to nowhere, and an unknown one leaves the game without a device.
+    Process start(const fs::path& executable, const std::string& soundDriver) const {
+        return {{executable},
+                {"DISPLAY=:" + std::to_string(_number), "XDG_DATA_HOME=" + folder.path().string(),
+                 "ALSOFT_DRIVERS=" + soundDriver},
+                folder.path() / "output"};
+    }
+
+    gh::Rgb pixelAt(gh::Point onScreen) const {
+        XImage* image =
+            XGetImage(_display, DefaultRootWindow(_display), onScreen.x, onScreen.y, 1, 1, AllPlanes, ZPixmap);
+        const gh::Rgb colour = XGetPixel(image, 0, 0) & gh::WHITE;
+        XDestroyImage(image);
+        return colour;
+    }
+
+    /// Asks every window to close, as a window manager's close button does.
+    void closeWindows() const {
+        Window root = 0;
+        Window parent = 0;
+        Window* windows = nullptr;
+        unsigned count = 0;
+        XQueryTree(_display, DefaultRootWindow(_display), &root, &parent, &windows, &count);
+        for (const Window window : std::span(windows, count)) {
+            XEvent event{.xclient = {.type = ClientMessage,
+                                     .window = window,
+                                     .message_type = XInternAtom(_display, "WM_PROTOCOLS", False),
+                                     .format = 32}};
+            event.xclient.data.l[0] = static_cast<long>(XInternAtom(_display, "WM_DELETE_WINDOW", False));
+            XSendEvent(_display, window, False, NoEventMask, &event);
+        }
+        XFree(windows);
+        XFlush(_display);
+    }
+
+    gh::TemporaryFolder folder;
+
+private:
+    Process _server{
+        {"sh", "-c", "exec Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x720x24 3>\"$0\"", folder.path() / "display"},
+        {},
+        folder.path() / "server"};
+    int _number = 0;
+    Display* _display = nullptr;
+};
+
+TEST_F(Desktop, RunsFittedWithoutASoundDeviceAndEndsWhenItsWindowIsClosed) {
+    Process game = start(program(), "none");
+    EXPECT_TRUE(eventually([this] { return pixelAt({SCREEN.width / 2, SCREEN.height / 3}) != gh::BLACK; }));
+    EXPECT_EQ(pixelAt({150, SCREEN.height / 3}), gh::BLACK);
+    closeWindows();
+    EXPECT_EQ(game.exitCode(), 0) << game.output();
+}
+
+TEST_F(Desktop, ADamagedAssetIsNamedInOneLine) {
+    fs::copy(program(), folder.path());
+    fs::create_directory(folder.path() / "data");
+    fs::copy(testing::dataFolder() / "text.font", folder.path() / "data");
+    fs::copy(testing::dataFolder() / "assets", folder.path() / "data/assets", fs::copy_options::recursive);
+    fs::resize_file(folder.path() / "data/assets/bitmaps/black.png", 20);
+
+    Process game = start(folder.path() / "gravenhold", "null");
+    EXPECT_EQ(game.exitCode(), 1);
+    EXPECT_NE(game.output().find("black.png"), std::string::npos) << game.output();
+    EXPECT_EQ(std::ranges::count(game.output(), '\n'), 1) << game.output();
+}
+
+TEST(NoDesktop, SaysSoAndFails) {
+    const gh::TemporaryFolder folder;
+    Process game({program()}, {}, folder.path() / "output");
+    EXPECT_EQ(game.exitCode(), 1);
+    EXPECT_TRUE(game.output().starts_with("gravenhold: no display")) << game.output();
+}
+
+}  // namespace
