@@ -118,6 +118,8 @@ public:
     void autosave();
     /// Takes back the record as `save` last wrote it.
     void load();
+    /// The record that was last saved or loaded; none if there is no saved game.
+    const GameData* savedRecord() const;
     bool canContinue() const;
     /// Reports an achievement, once in a run of the program.
     bool award(std::string_view id);

@@ -32,7 +32,7 @@ void Game::savePrefs() {
 
 void Game::newGame() {
     std::shared_ptr<GameData> fresh = _makeData();
-    if (_savedData && _savedData->gameData() != nullptr) fresh->keepAchievementsOf(*_savedData->gameData());
+    if (const GameData* saved = savedRecord()) fresh->keepAchievementsOf(*saved);
     fresh->currentLocation = _gameData->currentLocation;
     fresh->returnLocation = _gameData->returnLocation;
     fresh->panic = _gameData->panic;
@@ -62,8 +62,12 @@ void Game::load() {
     loadPrefs();
 }
 
+const GameData* Game::savedRecord() const {
+    return _savedData ? _savedData->gameData() : nullptr;
+}
+
 bool Game::canContinue() const {
-    return _savedData && _savedData->gameData() != nullptr && _savedData->gameData()->gameStarted;
+    return savedRecord() != nullptr && savedRecord()->gameStarted;
 }
 
 bool Game::award(std::string_view id) {

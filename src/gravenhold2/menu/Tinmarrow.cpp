@@ -1,27 +1,28 @@
 // The maker's splash. The hub shows its own, so nothing leads here, but saved games count its place.
 
 #include "gravenhold2/Locations.h"
-#include "shell/kinds/Auto.h"
+#include "menus/Splash.h"
 
 namespace gh::gravenhold2 {
 namespace {
 
-class LocationTinmarrow : public Screen {
+class LocationTinmarrow : public Splash {
 public:
-    explicit LocationTinmarrow(Game& episode)
-        : Screen(episode, {.name = "Tinmarrow", .picture = "tinmarrow"_pic, .lightType = 1, .ambientLight = 0, .inventoryEnabled = false}),
-          _timer(add<Auto>({.frameTime = 180, .step = [this] { game.goThroughBlack("MainMenu", Pace::Slow); }})) {}
-
-    void init() override {
-        updateElements();
-        _timer.start();
- game.changeMusic("music_ambient"_snd, 1);
- game.setLoopedSound();
- ambientLight = 0.9;
+    explicit LocationTinmarrow(Game& game)
+        : Splash(game, {.name = "Tinmarrow",
+                        .picture = "tinmarrow"_pic,
+                        .music = "music_ambient"_snd,
+                        .next = "MainMenu",
+                        .frameTime = 180,
+                        .pace = Pace::Slow}) {
+        ambientLight = 0;
     }
 
-private:
-    Auto& _timer;
+    void init() override {
+        Splash::init();
+        gameReference.setLoopedSound();
+        ambientLight = 0.9;
+    }
 };
 
 }  // namespace

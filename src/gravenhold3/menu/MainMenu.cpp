@@ -3,6 +3,7 @@
 #include "gravenhold3/Locations.h"
 #include "gravenhold3/Start.h"
 #include "gravenhold3/kinds/Stars.h"
+#include "gravenhold3/menu/Signal.h"
 #include "menus/TitleScreen.h"
 
 namespace gh::gravenhold3 {
@@ -20,8 +21,7 @@ public:
 
     void init() override {
         TitleScreen::init();
-        jitter = 500;
-        minJitter = 30;
+        tuneIn(*this);
     }
 };
 
