@@ -5,6 +5,7 @@ include(cmake/Pictures.cmake)
 include(cmake/Sounds.cmake)
 
 configure_file(art/fonts/text.font data/text.font COPYONLY)
+configure_file(extras/index.html data/extras/index.html COPYONLY)
 
 add_custom_target(assets)
 function(bake_module module assets)
