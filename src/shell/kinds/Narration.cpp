@@ -52,8 +52,8 @@ void Narration::startTyping() {
 
 void Narration::stopTyping() {
     _running = false;
-    // Without a hold the words fade with the curtain, instead of lingering over the next screen.
-    for (Label* label : {&gameReference.dialogLabel, &gameReference.mainLabel}) label->type(label->text(), 0);
+    // Without a hold the prompt fades with the curtain, instead of lingering over the next screen.
+    say(gameReference.mainLabel.text(), 0);
 }
 
 void Narration::loop() {
