@@ -170,23 +170,14 @@ void Bitmap::multiply(std::uint8_t grey) {
 }
 
 void Bitmap::scaleColours(double factor) {
-    // In 256ths, as a whole and a fractional part so that neither product outgrows 16 bits.
-    const long fixed = std::lround(std::clamp(factor, 0.0, 100.0) * 256);
-    if (fixed == 256) return;
-    const auto whole = static_cast<std::uint16_t>(fixed / 256);
-    const auto fraction = static_cast<std::uint16_t>(fixed % 256);
-    std::array<Pixel, RUN> result{};
-    const int total = static_cast<int>(_pixels.size());
-    for (int done = 0; done < total; done += RUN) {
-        const int count = std::min(RUN, total - done);
-        Pixel* run = _pixels.data() + done;
-        for (int i = 0; i < count * CHANNELS; ++i) {
-            const std::uint16_t value = bytes(run)[i];
-            const auto sum =
-                static_cast<std::int16_t>(value * whole + (static_cast<std::uint16_t>(value * fraction) >> 8U));
-            bytes(result.data())[i] = static_cast<Byte>(std::min<std::int16_t>(sum, 255));
-        }
-        for (int i = 0; i < count; ++i) run[i] = (run[i] & ALPHA_MASK) | (result[i] & ~ALPHA_MASK);
+    if (factor == 1) return;
+    std::array<Pixel, 256> table{};
+    for (unsigned level = 0; level < table.size(); ++level) {
+        table[level] = static_cast<Pixel>(std::clamp(level * factor, 0.0, 255.0));
+    }
+    for (Pixel& pixel : _pixels) {
+        pixel = (pixel & ALPHA_MASK) | table[(pixel >> 16U) & 0xFFU] << 16U | table[(pixel >> 8U) & 0xFFU] << 8U |
+                table[pixel & 0xFFU];
     }
 }
 

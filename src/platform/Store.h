@@ -15,6 +15,8 @@ public:
     /// The player's own store: `$XDG_DATA_HOME/gravenhold`, by default under `~/.local/share`.
     static Store ofUser();
 
+    const std::filesystem::path& folder() const { return _folder; }
+
     /// An absent record reads as an empty object. So does a damaged one, which is set aside as NAME.json.damaged.
     Json read(std::string_view record) const;
     /// Replaces the record whole or not at all, and tells which.

@@ -1,0 +1,75 @@
+#include "engine/Label.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/Font.h"
+#include "support/Folders.h"
+
+namespace gh {
+namespace {
+
+class Labels : public ::testing::Test {
+protected:
+    void render(int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            frame.fill(0);
+            label.render(frame, {});
+        }
+    }
+
+    const Font font{testing::dataFolder() / "text.font"};
+    Label label{{238, 164}, font};
+    Bitmap frame{SCENE_SIZE};
+};
+
+TEST_F(Labels, FadeInHoldAndFadeOut) {
+    const std::vector<std::pair<int, double>> alphaAtTick{{1, 0.05},  {20, 1}, {50, 1}, {51, 0.95},
+                                                          {69, 0.05}, {70, 0}, {99, 0}};
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        label.type("Fire...");
+        int now = 0;
+        for (const auto& [tick, alpha] : alphaAtTick) {
+            render(tick - std::exchange(now, tick));
+            EXPECT_NEAR(alphaOf(std::ranges::max(frame.pixels())), alpha * 255, 1) << "tick " << tick;
+        }
+    }
+}
+
+TEST_F(Labels, ANewTextShowsAtOnceInTheColourSetAndWithItsGlow) {
+    label.type("a");
+    render(25);
+    label.setColor(0x00FF00);
+    label.type("I", 1);
+    render(1);
+    const auto inked = std::ranges::count(frame.pixels(), opaque(0x00FF00));
+    EXPECT_EQ(inked, std::ssize(font.ink("I", {})));
+    EXPECT_GT(std::ranges::count(frame.pixels(), opaque(0x111111)), inked);
+}
+
+TEST_F(Labels, WrapBetweenWordsAndLoseNoCharacter) {
+    std::string text = "\nA line of its own.\n";
+    for (int i = 0; i < 30; ++i) text += "moonlight ";
+    text += std::string(80, 'm');
+    label.type(text);
+
+    std::string joined;
+    for (const std::string_view line : label.lines()) {
+        joined += line;
+        EXPECT_LE(font.width(line), 234);
+        EXPECT_TRUE(line.ends_with(' ') || line.ends_with('\n') || line.starts_with("mm")) << line;
+    }
+    EXPECT_EQ(joined, text);
+    EXPECT_EQ(label.lines()[1], "A line of its own.\n");
+}
+
+TEST_F(Labels, TheFontHasAllOfAsciiAndFitsTheLongestBottomLine) {
+    for (char character = ' '; character <= '~'; ++character) EXPECT_TRUE(font.has(character)) << character;
+    label.type("Now it can destroy the whole ship if put in right place.");
+    EXPECT_EQ(label.lines().size(), 1U);
+}
+
+}  // namespace
+}  // namespace gh

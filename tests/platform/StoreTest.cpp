@@ -1,0 +1,80 @@
+#include "platform/Store.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/Random.h"
+#include "platform/headless/Headless.h"
+
+namespace gh {
+namespace {
+
+namespace fs = std::filesystem;
+
+Json recordOf(char filling) {
+    return {{"text", std::string(50000, filling)}};
+}
+
+TEST(Store, LivesUnderTheUsersDataFolder) {
+    const TemporaryFolder folder;
+    setenv("HOME", folder.path().c_str(), 1);
+    const std::vector<std::pair<std::string, std::string>> cases{{folder.path() / "data", "data/gravenhold/r.json"},
+                                                                 {"", ".local/share/gravenhold/r.json"}};
+    for (const auto& [dataHome, file] : cases) {
+        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        EXPECT_TRUE(Store::ofUser().write("r", {{"volume", 0.7000000000000001}}));
+        EXPECT_EQ(Json::parse(std::ifstream(folder.path() / file))["volume"], 0.7000000000000001);
+    }
+}
+
+TEST(Store, SetsADamagedRecordAside) {
+    for (const std::string& text : {std::string(), std::string("{\"a\": 1"), std::string("[1]"),
+                                    std::string("{\"a\": 1e999}"), std::string(200000, '[')}) {
+        const TemporaryFolder folder;
+        const Store store(folder.path());
+        std::ofstream(folder.path() / "r.json") << text;
+        EXPECT_EQ(store.read("r"), Json::object());
+        EXPECT_TRUE(store.write("r", {{"a", 2}}));
+        EXPECT_EQ(fs::file_size(folder.path() / "r.json.damaged"), text.size());
+    }
+}
+
+TEST(Store, AFullDiskLeavesTheOldRecord) {
+    const TemporaryFolder folder;
+    const Store store(folder.path());
+    store.write("r", recordOf('a'));
+    const auto writeWithLittleRoom = [&] {
+        const rlimit room{1000, 1000};
+        signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &room);
+        _exit(store.write("r", recordOf('b')) ? 1 : 0);
+    };
+    EXPECT_EXIT(writeWithLittleRoom(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(store.read("r"), recordOf('a'));
+}
+
+TEST(Store, AKillInTheMiddleOfASaveLeavesTheOldRecordOrTheNew) {
+    const TemporaryFolder folder;
+    const Store store(folder.path());
+    store.write("r", recordOf('a'));
+    Random random;
+    for (int round = 0; round < 300; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        for (int i = round; saver == 0; ++i) store.write("r", recordOf(i % 2 == 0 ? 'a' : 'b'));
+        usleep(random.below(6000));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        const Json found = store.read("r");
+        ASSERT_TRUE(found == recordOf('a') || found == recordOf('b')) << "round " << round;
+    }
+}
+
+}  // namespace
+}  // namespace gh

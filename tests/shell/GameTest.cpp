@@ -1,0 +1,170 @@
+#include "engine/Image.h"
+#include "shell/Glitches.h"
+#include "shell/kinds/HotSpot.h"
+#include "support/Playing.h"
+
+namespace gh {
+namespace {
+
+class Shell : public Playing<> {
+protected:
+    int ticksUntil(const std::function<bool()>& done) {
+        int ticks = 0;
+        session.waitUntil("it to happen", [&] { return done() || ++ticks < 0; });
+        return ticks;
+    }
+
+    /// "Black" with nowhere to go: an empty stage for elements of the test's own.
+    Location& stage(std::string_view module) {
+        enter(module, "Black");
+        data().returnLocation.clear();
+        data().panic = 0;
+        game().location().lightType = -1;
+        return game().location();
+    }
+
+    /// A layer of one colour over the whole scene.
+    GameElement& addSheet(Location& location, Rgb colour) {
+        auto& element = location.add<GameElement>("sheet");
+        element.framesSet.emplace(_images.emplace_back(Bitmap(SCENE_SIZE, opaque(colour))), SCENE_SIZE);
+        return element;
+    }
+
+    Rgb shownAt(Point at) {
+        session.wait(1);
+        return game().frame().getPixel(at);
+    }
+
+private:
+    std::deque<Image> _images;
+};
+
+TEST_F(Shell, AModuleStartsOnBlackAndMovesOnByItself) {
+    EXPECT_EQ(ticksUntil([&] { return game().mouseActive; }), 20);
+    EXPECT_EQ(ticksUntil([&] { return game().changingLocations(); }), 2);
+    EXPECT_EQ(game().nextLocationName(), "Tinmarrow");
+}
+
+TEST_F(Shell, TheCurtainKeepsItsTimes) {
+    for (const auto& [pace, closing, opening] : {std::tuple{Pace::Fast, 5, 15}, std::tuple{Pace::Slow, 20, 30}}) {
+        enter("gravenhold1", "Room2");
+        game().setNextLocation("Room1");
+        game().setNextLocation("Room3", pace);
+        EXPECT_EQ(ticksUntil([&] { return game().location().name() != "Room2"; }), closing);
+        EXPECT_EQ(ticksUntil([&] { return game().mouseActive; }), opening);
+        EXPECT_EQ(game().location().name(), "Room3");
+    }
+    EXPECT_THROW(game().setNextLocation("Attic"), std::logic_error);
+    EXPECT_TRUE(game().mouseActive);
+}
+
+TEST_F(Shell, TimersFireInOrderOnTheTickClock) {
+    std::string order;
+    game().delayedCall(1, [&] { order += "c"; });
+    game().delayedCall(0.12, [&] { order += "b"; });
+    game().delayedCall(0.11, [&] { order += "a"; });
+    std::make_unique<Location>(game(), Location::Setup{.picture = "black"_pic})->delayedCall(0.5, [&] {
+        order += "gone";
+    });
+    EXPECT_EQ(ticksUntil([&] { return order.ends_with("c"); }), 30);
+    EXPECT_EQ(order, "abc");
+}
+
+TEST_F(Shell, LayersLieInTheirOrder) {
+    constexpr Point CORNER{200, 40};
+    Location& location = stage("gravenhold3");
+    GameElement& top = addSheet(location, 0xC8C8C8);
+    addSheet(location, 0xFF0000).behindParticles = true;
+    EXPECT_EQ(shownAt(CORNER), 0xC8C8C8U);
+
+    location.ambientLight = 0.5;
+    EXPECT_EQ(shownAt(CORNER), 0x636363U);
+    top.beforeLight = true;
+    EXPECT_EQ(shownAt(CORNER), 0xC8C8C8U);
+
+    location.lines = {CORNER.y};
+    EXPECT_EQ(shownAt(CORNER), 0x00FF00U);
+    location.lines = {CORNER.y};
+    top.beforeJitter = true;
+    EXPECT_EQ(shownAt(CORNER), 0xC8C8C8U);
+
+    // The curtain keeps 64% at its first step, and the gamma comes last of all.
+    data().gamma = 1.5;
+    game().setNextLocation("Black");
+    EXPECT_EQ(shownAt(CORNER), WHITE);
+    EXPECT_EQ(shownAt(CORNER), 0xBEBEBEU);
+}
+
+TEST_F(Shell, ASheetOverTheLightStepsTwice) {
+    int steps = 0;
+    GameElement& lamp = addSheet(stage("gravenhold2"), WHITE);
+    lamp.framesSet->sequences = {{.name = "count", .onProgress = [&] { ++steps; }}};
+    lamp.show("count");
+    lamp.beforeLight = true;
+    session.wait(5);
+    EXPECT_EQ(steps, 10);
+}
+
+TEST_F(Shell, TheFirstElementTakesTheClickAndEachOneThePress) {
+    Location& location = stage("gravenhold2");
+    std::string log;
+    for (const char* name : {"a", "b", "P", "Q"}) {
+        location.add<HotSpot>({.hitMap = "black"_hit,
+                               .onPress = std::isupper(*name) != 0,
+                               .effect = [&log, name](Point) { log += name; }});
+    }
+    // A tap that is over before the next tick.
+    session.press();
+    session.release();
+    session.wait(3);
+    EXPECT_EQ(log, "PQa");
+
+    game().mouseActive = false;
+    session.clickAt({9, 99});
+    EXPECT_EQ(log, "PQa");
+}
+
+TEST_F(Shell, NoClickComesFromOutsideThePicture) {
+    enter("gravenhold1", "Room2");
+    for (const Point outside : {Point{-1, 90}, Point{240, 90}, Point{120, 180}}) session.clickAt(outside);
+    session.press();
+    session.moveTo({100, 130});
+    session.release();
+    session.wait(3);
+    EXPECT_FALSE(session.said("fireplace"));
+}
+
+TEST_F(Shell, OnlyEpisode3TakesColoursAsHot) {
+    Bitmap colours({3, 1}, opaque(WHITE));
+    colours.setPixel({0, 0}, 0x00FF00);
+    colours.setPixel({1, 0}, 0x010000);
+    const HitMap map(colours);
+    for (const auto& [module, expected] : {std::pair{"gravenhold2", "---x"}, std::pair{"gravenhold3", "xx-x"}}) {
+        Location& location = stage(module);
+        auto& spot = location.add<GameElement>("spot");
+        spot.hitBmD = &map;
+        spot.active = true;
+        std::string hot;
+        for (int x = 0; x < 4; ++x) hot += location.elementAt({x, 0}) != nullptr ? 'x' : '-';
+        EXPECT_EQ(hot, expected);
+    }
+    EXPECT_EQ(game().location().cursorActiveDir({0, 0}), HitMap::Mark::Right);
+}
+
+TEST(RowWobble, ChangesShapeOnTick220AndThenEvery400) {
+    RowWobble wobble;
+    Bitmap frame(SCENE_SIZE);
+    Random random;
+    int changes = 0;
+    for (int tick = 1; tick < 5000; ++tick) {
+        const int before = wobble.mode();
+        wobble.apply(frame, {120, 45}, 1, random);
+        if (wobble.mode() == before) continue;
+        EXPECT_EQ(tick % 400, 220);
+        ++changes;
+    }
+    EXPECT_GT(changes, 5);
+}
+
+}  // namespace
+}  // namespace gh

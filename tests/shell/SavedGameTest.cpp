@@ -1,0 +1,144 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "play/Monkey.h"
+#include "support/Folders.h"
+#include "support/Playing.h"
+
+namespace gh {
+namespace {
+
+struct Episode {
+    std::string number;
+    std::string room;
+    std::string achievement;
+};
+
+void PrintTo(const Episode& episode, std::ostream* out) {
+    *out << "episode" << episode.number;
+}
+
+class SavedGames : public Playing<>, public ::testing::WithParamInterface<Episode> {
+protected:
+    SavedGames() {
+        enter(module, "MainMenu");
+        play("click NewGame\n reach StartScreen");
+        enter(module, GetParam().room);
+        game().autosave();
+    }
+
+    Json stored() const { return session.store().read(record)["gameData"]; }
+
+    void restartWith(const Json& fields) {
+        session.store().write(record, {{"gameData", fields}});
+        session.restart();
+        enter(module, "MainMenu");
+    }
+
+    /// The same field with another value of its type.
+    static Json changed(const Json& value) {
+        if (value.is_boolean()) return !value.get<bool>();
+        if (value.is_number()) return value.get<double>() + 1;
+        return value.is_string() ? Json("other") : Json::array({value.front()});
+    }
+
+    const std::string module = "gravenhold" + GetParam().number;
+    const std::string record = "tinmarrow_" + module;
+};
+
+TEST_P(SavedGames, KeepTheirFieldNames) {
+    std::ifstream list(testing::sourceFolder() / "tests" / "shell" / ("stored-fields-" + GetParam().number + ".txt"));
+    const Json fields = stored();
+    std::set<std::string> names;
+    for (const auto& field : fields.items()) names.insert(field.key());
+    EXPECT_EQ(names, std::set(std::istream_iterator<std::string>(list), {}));
+}
+
+TEST_P(SavedGames, EveryFieldComesBackAsItWasSaved) {
+    Json fields = stored();
+    for (Json& value : fields) value = changed(value);
+    fields["currentLocation"] = data().currentLocation;
+    data().readJson(fields);
+    game().savePrefs();
+    game().save();
+    EXPECT_EQ(stored(), fields);
+    game().newGame();
+    game().load();
+    EXPECT_EQ(data().toJson(), fields);
+}
+
+TEST_P(SavedGames, ContinueFollowsTheLiveRecordButLoadsTheStoredOne) {
+    data().gameStarted = false;
+    EXPECT_FALSE(game().canContinue());
+    EXPECT_EQ(stored()["gameStarted"], true);
+    game().load();
+    EXPECT_TRUE(game().canContinue());
+}
+
+TEST_P(SavedGames, OneThatCannotBeResumedKeepsOnlyItsAchievements) {
+    const Json sound = stored();
+    std::vector<Json> faults{{{"savedLocation", -1}},
+                             {{"savedLocation", 99}},
+                             {{"savedLocation", "Base1"}},
+                             {{"savedLocation", game().indexOf("Decision")}}};
+    if (sound.contains("mixture")) faults.insert(faults.end(), {{{"mixture", {1, 2}}}, {{"locationsCameras", {0}}}});
+    for (const Json& fault : faults) {
+        Json fields = sound;
+        fields.update(fault);
+        fields[GetParam().achievement] = true;
+        restartWith(fields);
+        play("expect cold Continue\n click NewGame\n expect data " + GetParam().achievement + " true");
+    }
+}
+
+TEST_P(SavedGames, MissingAndMistypedFieldsTakeTheirInitialValues) {
+    const Json sound = stored();
+    Json fields = sound;
+    fields.erase("zombies");
+    fields.update({{"endLocation", 7},
+                   {"startZombies", 1e30},
+                   {"ending", "yes"},
+                   {"friendGadki", Json::array()},
+                   {"friendGadki2", {1}}});
+    restartWith(fields);
+    game().load();
+    data().currentLocation = sound["currentLocation"];
+    EXPECT_EQ(data().toJson(), sound);
+}
+
+TEST_P(SavedGames, MutatedRecordsNeverStopTheGame) {
+    const std::string sound = Json{{"gameData", stored()}}.dump();
+    const std::vector<Json> oddValues{-1,         0,     1,   2,    5,     9,       11, 52,    999999,
+                                      -999999,    1e300, 0.5, true, false, nullptr, "", "Pad", Json::array(),
+                                      {9, -9, 99}};
+    Random random;
+    const auto below = [&](const auto& range) { return random.below(static_cast<int>(range.size())); };
+    for (int round = 0; round < 1500; ++round) {
+        std::string text = sound;
+        if (round % 3 == 0) {
+            text.resize(below(text));
+        } else if (round % 3 == 1) {
+            text[below(text)] = static_cast<char>(random.below(256));
+        } else {
+            Json content = Json::parse(text);
+            Json& fields = content["gameData"];
+            for (int i = 0; i < 40; ++i) *std::next(fields.begin(), below(fields)) = oddValues[below(oddValues)];
+            fields["savedLocation"] = below(game().locations());
+            text = content.dump();
+        }
+        SCOPED_TRACE(text);
+        std::ofstream(session.store().folder() / (record + ".json")) << text;
+        session.restart();
+        session.launcher().loadEpisode(std::stoi(GetParam().number));
+        if (round % 3 != 2 || !game().canContinue()) continue;
+        enter(module, "MainMenu");
+        play("click Continue\n reach Black");
+        playAtRandom(session, round, 10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, SavedGames,
+                         ::testing::Values(Episode{"2", "Base1", "achWolf"}, Episode{"3", "Corridor1", "achTruth"}));
+
+}  // namespace
+}  // namespace gh
