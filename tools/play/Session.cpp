@@ -88,14 +88,20 @@ void Session::waitForStillBar() {
     });
 }
 
-/// The columns of the bar in which this item, and no other, would take a click now.
-std::vector<int> Session::columnsOf(const InventoryItem& item) const {
-    std::vector<int> columns;
-    for (int x = 0; x < SCENE_SIZE.width; ++x) {
-        const auto holds = [x](const InventoryItem* other) { return other->slotHolds(middleOf({x, BAR_ROW})); };
-        if (holds(&item) && std::ranges::count_if(game().inventory.items, holds) == 1) columns.push_back(x);
+/// A crowded bar spreads to the right under the pointer, so the item is followed from its slot's middle onwards.
+std::optional<Point> Session::follow(const InventoryItem& item) {
+    constexpr int SLOT = InventoryItem::SLOT_SIZE;
+    for (int offset = SLOT / 2; offset < 2 * SLOT; ++offset) {
+        const Point at{std::min(item.normalInventoryX + offset, SCENE_SIZE.width - 1), BAR_ROW};
+        moveTo(at);
+        waitForStillBar();
+        if (!game().location().inventoryEnabled) {
+            throw Failure("expected the bar, but " + game().location().name() + " has none");
+        }
+        const auto holds = [at](const InventoryItem* any) { return any->slotHolds(middleOf(at)); };
+        if (holds(&item) && std::ranges::count_if(game().inventory.items, holds) == 1) return at;
     }
-    return columns;
+    return std::nullopt;
 }
 
 void Session::clickItem(const std::string& id) {
@@ -103,20 +109,17 @@ void Session::clickItem(const std::string& id) {
     const InventoryItem* item = game().inventory.find(id);
     if (item == nullptr) throw Failure("expected " + id + " in the bar, but it is not there");
 
-    // A crowded bar spreads to the right under the pointer, so the item is followed from its slot's middle onwards.
-    constexpr int SLOT = InventoryItem::SLOT_SIZE;
-    for (int offset = SLOT / 2; offset < 2 * SLOT; ++offset) {
-        const Point at{std::min(item->normalInventoryX + offset, SCENE_SIZE.width - 1), BAR_ROW};
-        moveTo(at);
+    std::optional<Point> at = follow(*item);
+    if (!at) {
+        // New items land on top of old ones until the bar has been left alone for a moment.
+        moveTo({0, SCENE_SIZE.height / 2});
         waitForStillBar();
-        if (!game().location().inventoryEnabled)
-            throw Failure("expected the bar, but " + game().location().name() + " has none");
-        if (std::ranges::count(columnsOf(*item), at.x) == 0) continue;
-        waitForInput();
-        clickAt(at);
-        return;
+        wait(1);
+        at = follow(*item);
     }
-    throw Failure("expected to reach " + id + " in the bar, but other items cover it");
+    if (!at) throw Failure("expected to reach " + id + " in the bar, but other items cover it");
+    waitForInput();
+    clickAt(*at);
 }
 
 const Element* Session::elementAt(Point at) const {

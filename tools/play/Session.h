@@ -67,7 +67,7 @@ public:
 private:
     void noteText(const Label& label);
     void waitForStillBar();
-    std::vector<int> columnsOf(const InventoryItem& item) const;
+    std::optional<Point> follow(const InventoryItem& item);
 
     TemporaryFolder _temporary;
     Store _store;

@@ -1,0 +1,124 @@
+// Times whole ticks of the real game on the headless platform, and counts what they allocate.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <new>
+
+#include "play/Script.h"
+
+namespace {
+
+std::size_t allocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t /*size*/) noexcept {
+    std::free(memory);
+}
+
+namespace gh::play {
+namespace {
+
+constexpr int SETTLING_TICKS = 90;
+
+void timeTicks(benchmark::State& state, Session& session) {
+    session.wait(SETTLING_TICKS);
+    std::size_t made = 0;
+    for ([[maybe_unused]] auto round : state) {
+        const std::size_t before = allocations;
+        session.wait(1);
+        made += allocations - before;
+    }
+    state.counters["allocations"] = benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
+}
+
+void tick(benchmark::State& state, const char* module, const char* location, const char* commands) {
+    Session session;
+    session.jump(module, location);
+    Script(session).run(commands, "benchmark");
+    timeTicks(state, session);
+}
+
+BENCHMARK_CAPTURE(tick, hub_menu, "Hub", "MainMenu", "");
+BENCHMARK_CAPTURE(tick, episode1_menu, "gravenhold1", "MainMenu", "");
+BENCHMARK_CAPTURE(tick, hut_brightened, "gravenhold1", "Room2", "set tinderboxUsed true\n set gamma 1.4\n hover 8,8");
+BENCHMARK_CAPTURE(tick, travel_map, "gravenhold2", "Map", "");
+BENCHMARK_CAPTURE(tick, data_pad, "gravenhold3", "Pad", "set padOption 1");
+BENCHMARK_CAPTURE(tick, vapours, "gravenhold3", "Engineering1", "");
+
+/// The torch is held to the plate and drawn to and fro, which never cuts enough to end the job.
+void tickCuttingThePlate(benchmark::State& state) {
+    Session session;
+    session.jump("gravenhold3", "EngineeringDoor2");
+    session.give("plasmaTorchFueled");
+    Script(session).run("set glassesWorn true\n item plasmaTorchFueled\n hover 100,90", "benchmark");
+    session.press();
+    int step = 0;
+    for ([[maybe_unused]] auto round : state) {
+        session.moveTo({100 + step % 40, 75 + step / 40 * 10 % 30});
+        session.wait(1);
+        ++step;
+    }
+}
+BENCHMARK(tickCuttingThePlate)->Iterations(120);
+
+/// The longest single tick in entering each location of a module once, with nothing decoded beforehand.
+void slowestEntry(benchmark::State& state, const char* module) {
+    using Clock = std::chrono::steady_clock;
+    for ([[maybe_unused]] auto round : state) {
+        std::chrono::duration<double> slowest{};
+        for (std::size_t index = 0, count = 1; index < count; ++index) {
+            Session session;
+            session.jump(module, "Black");
+            Game& game = session.game();
+            count = game.locations().size();
+            game.setNextLocation(game.locations()[index]->name());
+            while (game.changingLocations()) {
+                const Clock::time_point start = Clock::now();
+                session.wait(1);
+                const std::chrono::duration<double> taken = Clock::now() - start;
+                if (taken > slowest) state.SetLabel(game.location().name());
+                slowest = std::max(slowest, taken);
+            }
+        }
+        state.SetIterationTime(slowest.count());
+    }
+}
+
+void firstVisit(benchmark::State& state, int episode) {
+    for ([[maybe_unused]] auto round : state) {
+        state.PauseTiming();
+        Session session;
+        state.ResumeTiming();
+        session.launcher().loadEpisode(episode);
+        session.wait(1);
+    }
+}
+
+}  // namespace
+}  // namespace gh::play
+
+int main(int argc, char** argv) {
+    using namespace gh::play;
+    for (const char* module : {"Hub", "gravenhold1", "gravenhold2", "gravenhold3"}) {
+        benchmark::RegisterBenchmark((std::string("slowestEntry/") + module).c_str(), slowestEntry, module)
+            ->UseManualTime()
+            ->Iterations(3);
+    }
+    for (const int episode : {1, 2, 3}) {
+        benchmark::RegisterBenchmark(("firstVisit/gravenhold" + std::to_string(episode)).c_str(), firstVisit, episode);
+    }
+    benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+}
