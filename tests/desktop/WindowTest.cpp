@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <fstream>
 #include <thread>
 
 #include "platform/Bitmap.h"
+#include "platform/Png.h"
 #include "platform/headless/Headless.h"
 #include "support/Folders.h"
 
@@ -25,6 +27,19 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr gh::Size SCREEN{1280, 720};
+
+/// The middle of a scene pixel, once the scene has been fitted to the screen.
+gh::Point onScreen(gh::Point inScene) {
+    constexpr int SCALE = SCREEN.height / gh::SCENE_SIZE.height;
+    constexpr int BAR = (SCREEN.width - SCALE * gh::SCENE_SIZE.width) / 2;
+    return {BAR + inScene.x * SCALE + SCALE / 2, inScene.y * SCALE + SCALE / 2};
+}
+
+enum Shift { RED = 16, GREEN = 8, BLUE = 0 };
+
+int channel(gh::Pixel pixel, Shift shift) {
+    return static_cast<int>(pixel >> shift & 0xFF);
+}
 
 bool eventually(const std::function<bool()>& condition) {
     for (const auto limit = std::chrono::steady_clock::now() + 90s; std::chrono::steady_clock::now() < limit;) {
@@ -106,6 +121,33 @@ protected:
         return colour;
     }
 
+    /// Whether the screen has the bright parts of a scene-sized picture, give or take the grain and the pointer.
+    bool shows(const gh::Bitmap& picture) const {
+        XImage* image =
+            XGetImage(_display, DefaultRootWindow(_display), 0, 0, SCREEN.width, SCREEN.height, AllPlanes, ZPixmap);
+        int bright = 0;
+        int alike = 0;
+        for (int index = 0; const gh::Pixel wanted : picture.pixels()) {
+            const gh::Point at = onScreen({index % picture.width(), index / picture.width()});
+            ++index;
+            if (gh::alphaOf(wanted) < 255 || channel(wanted, GREEN) < 160) continue;
+            const gh::Pixel seen = XGetPixel(image, at.x, at.y);
+            ++bright;
+            alike += std::ranges::all_of(std::array{RED, GREEN, BLUE}, [&](Shift shift) {
+                return std::abs(channel(seen, shift) - channel(wanted, shift)) < 50;
+            });
+        }
+        XDestroyImage(image);
+        return alike > bright * 0.8;
+    }
+
+    void click(gh::Point inScene) const {
+        const gh::Point at = onScreen(inScene);
+        XTestFakeMotionEvent(_display, DefaultScreen(_display), at.x, at.y, CurrentTime);
+        for (const bool down : {true, false}) XTestFakeButtonEvent(_display, Button1, down, CurrentTime);
+        XFlush(_display);
+    }
+
     /// Asks every window to close, as a window manager's close button does.
     void closeWindows() const {
         Window root = 0;
@@ -140,6 +182,24 @@ TEST_F(Desktop, RunsFittedWithoutASoundDeviceAndEndsWhenItsWindowIsClosed) {
     Process game = start(program(), "none");
     EXPECT_TRUE(eventually([this] { return pixelAt({SCREEN.width / 2, SCREEN.height / 3}) != gh::BLACK; }));
     EXPECT_EQ(pixelAt({150, SCREEN.height / 3}), gh::BLACK);
+    closeWindows();
+    EXPECT_EQ(game.exitCode(), 0) << game.output();
+}
+
+TEST_F(Desktop, ARealClickLeadsFromTheHubIntoAnEpisode) {
+    constexpr gh::Point SECOND_HEADSTONE{161, 100};
+    const gh::Bitmap ferryman = gh::readBitmap(testing::dataFolder() / "assets/bitmaps/main_front.png");
+    const gh::Bitmap episodeTitle = gh::readBitmap(testing::dataFolder() / "assets_gh2/bitmaps/title.png");
+    Process game = start(program(), "null");
+    ASSERT_TRUE(eventually([&] { return shows(ferryman); })) << game.output();
+    ASSERT_FALSE(shows(episodeTitle));
+
+    // The menu can be seen a moment before it takes clicks.
+    ASSERT_TRUE(eventually([&] {
+        click(SECOND_HEADSTONE);
+        return !shows(ferryman);
+    }));
+    EXPECT_TRUE(eventually([&] { return shows(episodeTitle); })) << game.output();
     closeWindows();
     EXPECT_EQ(game.exitCode(), 0) << game.output();
 }
