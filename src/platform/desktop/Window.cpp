@@ -24,6 +24,14 @@ bool hasGraphicsCard() {
                                [&](const char* device) { return std::filesystem::exists(device, ignored); });
 }
 
+/// Going full screen is a request to the window manager. Where there is none, the window has to be that large already.
+SDL_Window* createWindow() {
+    SDL_Rect screen{0, 0, MODULE_SIZE.width, MODULE_SIZE.height};
+    SDL_GetDisplayBounds(0, &screen);
+    return SDL_CreateWindow("Gravenhold Omnifold", screen.x, screen.y, screen.w, screen.h,
+                            SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
 SDL_Renderer* createRenderer(SDL_Window* window) {
     if (hasGraphicsCard()) {
         if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return renderer;
@@ -60,11 +68,7 @@ Window::Video::~Video() {
 }
 
 Window::Window()
-    : _window(checked(SDL_CreateWindow("Gravenhold Omnifold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       MODULE_SIZE.width, MODULE_SIZE.height,
-                                       SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI),
-                      "window"),
-              SDL_DestroyWindow),
+    : _window(checked(createWindow(), "window"), SDL_DestroyWindow),
       _renderer(checked(createRenderer(_window.get()), "renderer"), SDL_DestroyRenderer),
       _texture(checked(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                          SCENE_SIZE.width, SCENE_SIZE.height),
