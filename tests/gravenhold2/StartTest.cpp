@@ -5,6 +5,28 @@ namespace gh::gravenhold2 {
 
 using Starting = Playing<Game>;
 
+TEST_F(Starting, ANewGameKeepsOnlyTheBadgesAndItsIntroFitsTheScreen) {
+    enter("gravenhold2", "MainMenu", {"axe"});
+    data().achGov = true;
+    data().minutes = 5;
+    game().save();
+    play(R"(
+        click NewGame
+        await StartScreen
+        expect data achGov true
+        expect data minutes 480
+        expect cold IntroText
+        wait 60
+    )");
+    EXPECT_EQ(bar(), (std::vector<std::string>{"options", "time"}));
+
+    // One click finishes each of the six paragraphs, and one asks for each but the first.
+    for (int click = 0; click < 11; ++click) play("click IntroText");
+    play("expect said \"see the sun come up.\"");
+    EXPECT_LE(game().dialogLabel.lines().size(), 14U);
+    play("click IntroText\nawait Base1");
+}
+
 TEST_F(Starting, ContinueGivesBackWhatWasTakenAndNotUsedUp) {
     enter("gravenhold2", "MainMenu");
     GameData& saved = data();
