@@ -125,6 +125,14 @@ void Game::putOnSuit() {
     goThroughBlack(here);
 }
 
+void Game::takeOffSuit() {
+    if (!gameData().suitON) return;
+    gameData().suitON = false;
+    showBareFace();
+    mainLabel.type("I've taken the suit off.");
+    inventory.addItem(itemSuit, {0, 0});
+}
+
 void Game::drinkVodka() {
     GameData& data = gameData();
     if (!data.bombReinforced || !data.bombPlantedEngine) {

@@ -25,6 +25,8 @@ public:
     void playCrackle(double volume);
     /// The player's icon without suit or glasses: bloodied once he knows the truth.
     void showBareFace();
+    /// Puts the suit back into the bar, if it is being worn.
+    void takeOffSuit();
 
     void airlockMedal() { award("GH3_SPACED"); }
     void escapeMedal() { awardCompletion("GH3_ESCAPE", &GameData::complete3); }
