@@ -42,7 +42,7 @@ private:
 
     Video _video;
     Owned<SDL_Window> _window;
-    Owned<SDL_Renderer> _renderer;
+    Owned<SDL_Renderer> _renderer;  ///< Only with a graphics card.
     Owned<SDL_Texture> _texture;
     bool _open = true;
 };
