@@ -12,7 +12,10 @@ SlidingDoor::SlidingDoor(Location& location, const Setup& setup)
 
 void SlidingDoor::addOpenSequence(std::string name, int startFrame, int endFrame) {
     const auto countDown = [this] {
-        if (--_openTime > 0) return;
+        if (--_openTime > 0) {
+            standOpen();
+            return;
+        }
         shut();
         game.play("slidedoor"_snd);
     };

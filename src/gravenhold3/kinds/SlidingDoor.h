@@ -33,6 +33,8 @@ protected:
     virtual std::string_view openSequence() { return "open"; }
     void addOpenSequence(std::string name, int startFrame, int endFrame);
     virtual void open(int ticks);
+    /// A tick for which the door stays open.
+    virtual void standOpen() {}
     virtual void shut();
     virtual void walkThrough();
     bool isOpen() const { return _openTime > 0; }
