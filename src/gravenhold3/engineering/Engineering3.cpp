@@ -1,10 +1,58 @@
-#include "gravenhold3/Locations.h"
+#include "gravenhold3/engineering/Consoles.h"
+#include "gravenhold3/engineering/EngineeringRoom.h"
 
 namespace gh::gravenhold3 {
+namespace {
+
+class Engineering3 : public EngineeringRoom {
+public:
+    explicit Engineering3(Game& game)
+        : EngineeringRoom(game,
+                          {.name = "Engineering3", .picture = "engineering3"_pic, .lightType = 15, .ambientLight = 0.8},
+                          0.05) {
+        add<Way>({.name = "Engineering3Waypoint1",
+                  .hitMap = "bottomwaypoint_HM"_hit,
+                  .target = "Engineering2",
+                  .walkSound = 1,
+                  .when = consolesOff(*this),
+                  .onLeave = [this] { data().previousLocation = name(); }});
+        add<HotSpot>({.name = "Engi3Sprinkels",
+                      .hitMap = "engineering3_sprinkels_HM"_hit,
+                      .caption = "Fire sprinkler circuit access point",
+                      .when = consolesOff(*this),
+                      .effect = [this](Point at) { useInlet(at); }});
+        addLifeControl(*this);
+        addWorkshop(*this);
+    }
+
+private:
+    void useInlet(Point at) {
+        game.mouseDown = false;
+        if (!game.holding("flaskFull")) {
+            game.mainLabel.type("Whatever I pour in here ends up in the fire sprinklers.", 90);
+        } else if (data().mixtureAdded != SprinklerLoad::Empty) {
+            game.mainLabel.type("I've already added a mixture.");
+        } else {
+            pourMixture(at);
+        }
+    }
+
+    void pourMixture(Point at) {
+        game.inventory.removeItem("flaskFull");
+        // Left selected, the mixture could be poured over the explosives too if the press ended in the bar.
+        game.selectedItem.clear();
+        game.inventory.addItem(game.itemFlask, at);
+        game.play("water"_snd);
+        data().mixtureTaken = false;
+        data().mixtureAdded = data().mixture == CRYSTAL_SOLVENT ? SprinklerLoad::Solvent : SprinklerLoad::Useless;
+        data().mixture = NOTHING;
+    }
+};
+
+}  // namespace
 
 LocationPtr makeEngineering3(Game& game) {
-    return std::make_unique<Location>(game,
-                                      Location::Setup{.name = "Engineering3", .picture = "black"_pic});  // TODO: build
+    return std::make_unique<Engineering3>(game);
 }
 
 }  // namespace gh::gravenhold3

@@ -16,6 +16,7 @@ public:
         std::string target;
         int openTime = 60;
         int closedFrame = 0;
+        int lastClosedFrame = closedFrame;
         int openFrame = 1;
         int lastOpenFrame = openFrame;
         bool marksPassage = false;  ///< The door on the far side is to stand open on arrival.
