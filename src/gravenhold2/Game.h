@@ -7,6 +7,9 @@ namespace gh::gravenhold2 {
 
 class Game : public GameWith<GameData> {
 public:
+    /// Where an icon starts its flight when it comes from no place in the scene.
+    static constexpr Point BY_THE_BAR{20, 20};
+
     explicit Game(Host& launcher);
 
     /// Spends minutes and returns what is left. At 0 the night falls, wherever `returnLocation` says the player is.

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "gravenhold2/Companions.h"
+#include "gravenhold2/Locations.h"
+
+namespace gh::gravenhold2 {
+
+/// A friend at his own site. He talks, joins the player for the one thing he lacks, or is shot.
+class Survivor : public Own<HotSpot> {
+public:
+    struct Speech {
+        std::string_view text;
+        Point at;  ///< The middle of its top edge.
+        int hold = 60;
+    };
+
+    struct Setup {
+        std::string name;
+        PictureName sheet;
+        std::vector<AnimationSequence> poses;  ///< "present", "happy", "dead" and "gone".
+        HitMapName hitMap;
+        const Companion* who = nullptr;
+        const Companion* other = nullptr;
+        InventoryItem* icon = nullptr;
+        std::string_view wants;
+        Lines GameData::*talk = nullptr;
+        Point talksAt;
+        Speech thanks;
+        std::string_view onceJoined;
+        std::string_view onceDead;  ///< Without this line his body does not answer the pointer.
+    };
+
+    Survivor(Location& location, Setup setup);
+
+    void update() override;
+
+private:
+    void hover() override;
+    void use(Point at) override;
+    void join();
+    void faceGun(Point at);
+    void answer();
+    void speak(const Speech& speech);
+    FriendState& state() const { return data().*_friend.who->state; }
+
+    Setup _friend;
+    bool _released = false;  ///< A held button gets one answer, not one a tick.
+};
+
+}  // namespace gh::gravenhold2
