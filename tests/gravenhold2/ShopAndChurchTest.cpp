@@ -103,6 +103,7 @@ TEST_F(Shop, OnlyACameraWithBatteriesTakesThePhoto) {
 TEST_F(Shop, AHeldPressGetsOneLine) {
     enter("gravenhold2", "Shop1");
     play(R"(
+        hover 162,90
         drag 162,90 162,120
         expect said "I'm Jeremy."
         expect unsaid "Err.."
