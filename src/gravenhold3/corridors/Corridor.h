@@ -28,10 +28,4 @@ protected:
     }
 };
 
-/// A door that has just answered with its lock ignores the player for a second.
-inline void restLock(GameElement& door) {
-    door.active = false;
-    door.locationReference.delayedCall(1, [&door] { door.active = true; });
-}
-
 }  // namespace gh::gravenhold3

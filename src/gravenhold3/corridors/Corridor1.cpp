@@ -1,6 +1,7 @@
 // The stern end: engineering, the laboratory, and the fuse box of the mess hall.
 
 #include "gravenhold3/corridors/Corridor.h"
+#include "gravenhold3/kinds/CoolDown.h"
 #include "gravenhold3/kinds/SlidingDoor.h"
 
 namespace gh::gravenhold3 {
@@ -46,7 +47,7 @@ private:
             SlidingDoor::use(at);
             return;
         }
-        restLock(*this);
+        coolDown(*this, 1);
         game.play("fail1"_snd);
         game.dialogLabel.position = READOUT_POSITION;
         game.dialogLabel.type("NO ACCESS - SECTION DESTROYED.");

@@ -1,6 +1,7 @@
 // The padded bay in front of the escape pod.
 
 #include "gravenhold3/corridors/Corridor.h"
+#include "gravenhold3/kinds/CoolDown.h"
 #include "gravenhold3/kinds/SlidingDoor.h"
 
 namespace gh::gravenhold3 {
@@ -43,7 +44,7 @@ private:
             game.play("fail1"_snd);
             say("It requires an access card...");
         }
-        restLock(*this);
+        coolDown(*this, 1);
     }
 };
 
