@@ -16,7 +16,7 @@ private:
             "I woke with a splitting headache, as if someone had taken a wrench to my skull.",
             "Slowly, piece by piece, things came back to me.",
             "I was the pilot of this starship, the CDSV " + data().shipName + "...",
-            "I had no idea how I had got here, and I couldn't decide which I liked less:",
+            "But I had no idea how I had ended up here, and I could not decide which of two things I liked less:",
             "That I had woken on the floor of the airlock...",
             "Or that the computer was counting down to something.",
         };
