@@ -54,7 +54,8 @@ void Way::use(Point /*at*/) {
 }
 
 PickUp::PickUp(Location& location, Setup setup)
-    : HotSpot(location, {.name = setup.name, .hitMap = setup.hitMap, .caption = setup.caption}),
+    : HotSpot(location,
+              {.name = setup.name, .hitMap = setup.hitMap, .caption = setup.caption, .captionHold = setup.captionHold}),
       _thing(std::move(setup)) {
     if (_thing.sheet) setSheet(_thing.sheet, {{"present", 0, 0, _thing.frameTime}, {"taken", 1, 1, _thing.frameTime}});
 }

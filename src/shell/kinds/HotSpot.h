@@ -92,6 +92,7 @@ public:
         PictureName sheet;
         HitMapName hitMap;
         std::string caption;
+        int captionHold = Label::DEFAULT_HOLD;
         InventoryItem* item = nullptr;
         Flag taken;
         SoundName sound;
