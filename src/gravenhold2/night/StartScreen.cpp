@@ -1,5 +1,6 @@
 #include <array>
 
+#include "gravenhold2/base/Door1.h"
 #include "gravenhold2/night/StoryScreen.h"
 #include "shell/kinds/Narration.h"
 
@@ -43,21 +44,19 @@ private:
 
 class StartScreen : public StoryScreen {
 public:
-    explicit StartScreen(Game& owner) : StoryScreen(owner, "StartScreen", "black"_pic, "music_menu"_snd) {
-        // A new game finds the door standing open, and the room in its light.
-        lightType = 2;
-        ambientLight = 0.9;
-        add<GameElement>("Door1");  // TODO: the picture "base1" and its open door, once they are drawn
+    explicit StartScreen(Game& owner) : StoryScreen(owner, "StartScreen", "base1"_pic, "music_menu"_snd) {
+        _door = &add<Door1>();
         _story = &add<IntroText>();
     }
 
     void init() override {
         StoryScreen::init();
-        _story->active = false;
+        _door->active = _story->active = false;
         delayedCall(2, [this] { _story->begin(); });
     }
 
 private:
+    Door1* _door = nullptr;
     IntroText* _story = nullptr;
 };
 
