@@ -155,5 +155,18 @@ TEST_F(NightScreens, TheMorningAwardsWhatWasEarned) {
     EXPECT_FALSE(game().canContinue());
 }
 
+TEST_F(NightScreens, ARoomEnteredAfterSunsetTakesUpTheNightAtItsOwnDefence) {
+    enter("gravenhold2", "Map");
+    data().ending = true;
+    game().setNextLocation("Base1");
+    play(R"(
+        await Base1
+        wait 90
+        expect said "The door was wide open"
+        expect unsaid "fence"
+        repeat click ResultText until GameOver
+    )");
+}
+
 }  // namespace
 }  // namespace gh::gravenhold2
