@@ -6,12 +6,13 @@ namespace gh::gravenhold2 {
 using TheBase = Playing<Game>;
 
 TEST_F(TheBase, TheDoorClosesLocksAndOpensAgain) {
-    enter("gravenhold2", "Base1", {"key"});
+    enter("gravenhold2", "Base1", {"time", "key"});
     play(R"(
         use key on Door1
         expect data baseDoorOpen false
         expect data baseDoorLocked false
         expect cold Base1Waypoint2
+        wait 30
         use key on Door1
         expect said "I've locked the door."
         wait 30
@@ -20,6 +21,7 @@ TEST_F(TheBase, TheDoorClosesLocksAndOpensAgain) {
     )");
     EXPECT_EQ(game().location().ambientLight, 0.7);
     play(R"(
+        wait 30
         use key on Door1
         wait 30
         click Door1
@@ -31,7 +33,7 @@ TEST_F(TheBase, TheDoorClosesLocksAndOpensAgain) {
 }
 
 TEST_F(TheBase, BillTalksInTurnOnceHealedAndNotOnceDrunk) {
-    enter("gravenhold2", "Base2", {"drug", "vodka"});
+    enter("gravenhold2", "Base2", {"time", "drug", "vodka"});
     play(R"(
         click Friend
         expect said "Can't stand the pain..."
@@ -50,7 +52,7 @@ TEST_F(TheBase, BillTalksInTurnOnceHealedAndNotOnceDrunk) {
 }
 
 TEST_F(TheBase, BillDiesOnlyAfterAYesAndTheWeaponIsKept) {
-    enter("gravenhold2", "Base2", {"gun", "axe"});
+    enter("gravenhold2", "Base2", {"time", "gun", "axe"});
     play(R"(
         use gun on Friend
         expect said "The gun has no ammo..."
@@ -73,7 +75,7 @@ TEST_F(TheBase, BillDiesOnlyAfterAYesAndTheWeaponIsKept) {
 }
 
 TEST_F(TheBase, MortarIsMixedAndTheWindowBrickedUp) {
-    enter("gravenhold2", "Base3", {"water", "cement", "bricks"});
+    enter("gravenhold2", "Base3", {"time", "water", "cement", "bricks"});
     play(R"(
         click Base3Shovel
         click Base3Waypoint1
@@ -101,7 +103,7 @@ TEST_F(TheBase, MortarIsMixedAndTheWindowBrickedUp) {
 }
 
 TEST_F(TheBase, SunsetLeavesTheWindowOpen) {
-    enter("gravenhold2", "Base2", {"bricks"});
+    enter("gravenhold2", "Base2", {"time", "bricks"});
     play(R"(
         set baseBetorniarkaState 4
         set minutes 170
@@ -115,7 +117,7 @@ TEST_F(TheBase, SunsetLeavesTheWindowOpen) {
 }
 
 TEST_F(TheBase, TheCutterOpensTheCellarAndTheHatchShutsThePlayerIn) {
-    enter("gravenhold2", "Base3", {"mcutter"});
+    enter("gravenhold2", "Base3", {"time", "mcutter"});
     play(R"(
         click Hatch
         expect said "It's locked."
@@ -143,7 +145,7 @@ TEST_F(TheBase, TheCutterOpensTheCellarAndTheHatchShutsThePlayerIn) {
 }
 
 TEST_F(TheBase, ShootingThePadlockSpendsABullet) {
-    enter("gravenhold2", "Base3", {"gun"});
+    enter("gravenhold2", "Base3", {"time", "gun"});
     play(R"(
         set ammo 2
         use gun on Padlock
