@@ -2,43 +2,12 @@
 #include "gravenhold3/kinds/Drain.h"
 #include "gravenhold3/kinds/SlidingDoor.h"
 #include "gravenhold3/kinds/Stars.h"
+#include "gravenhold3/kinds/Supply.h"
 #include "gravenhold3/lab/CrewLog.h"
 #include "gravenhold3/lab/Mixer.h"
 
 namespace gh::gravenhold3 {
 namespace {
-
-/// A store of one ingredient, which hands out another whenever the last has been used.
-class Supply : public HotSpot {
-public:
-    struct Setup {
-        std::string name;
-        HitMapName hitMap;
-        std::string caption;
-        InventoryItem* item = nullptr;
-        Flag held;
-        std::string text;
-        std::string refusal;
-        Condition when;
-    };
-
-    Supply(Location& lab, Setup setup)
-        : HotSpot(lab, {.name = setup.name, .hitMap = setup.hitMap, .caption = setup.caption, .when = setup.when}),
-          _supply(std::move(setup)) {}
-
-private:
-    void use(Point at) override {
-        bool& held = _supply.held.in(gameReference.gameData());
-        if (held) return say(_supply.refusal);
-        gameReference.play("glass"_snd);
-        gameReference.inventory.addItem(*_supply.item, at);
-        held = true;
-        say(_supply.text);
-        coolDown(*this, 1);
-    }
-
-    Setup _supply;
-};
 
 class LabLocker : public Own<HotSpot> {
 public:

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "gravenhold3/kinds/ConsoleOption.h"
+#include "gravenhold3/kinds/ConsoleScreen.h"
 #include "gravenhold3/kinds/CoolDown.h"
 
 namespace gh::gravenhold3 {
@@ -47,35 +48,26 @@ Formula sumOfSlots(GameData& data) {
     return sum;
 }
 
-class Lab1Mixer : public Own<HotSpot> {
+class Lab1Mixer : public ConsoleScreen {
 public:
     explicit Lab1Mixer(Location& lab)
-        : ElementOf(lab, {.name = "Lab1Mixer",
-                          .hitMap = "lab_mixer_HM"_hit,
-                          .caption = "Centrifugal mixer. I can use it to mix components."}) {
-        setSheet("lab_mixer"_pic, {{"off", 6, 6, 5},
-                                   {"0", 0, 0, 5},
-                                   {"done", 1, 1, 5},
-                                   {"1", 2, 2, 5},
-                                   {"2", 3, 3, 5},
-                                   {"3", 4, 4, 5},
-                                   {"confirm", 5, 5, 5}});
-        beforeLight = true;
-    }
-
-    void update() override {
-        active = data().labOption == MixerPage::Off;
-        show(page());
-    }
+        : ConsoleScreen(lab, {.name = "Lab1Mixer",
+                              .sheet = "lab_mixer"_pic,
+                              .hitMap = "lab_mixer_HM"_hit,
+                              .caption = "Centrifugal mixer. I can use it to mix components.",
+                              .when = [this] { return data().labOption == MixerPage::Off; },
+                              .frame = [this] { return frame(); }}) {}
 
 private:
-    std::string_view page() const {
-        if (data().labOption == MixerPage::Off) return "off";
-        if (data().labOption == MixerPage::Question) return "confirm";
-        if (data().labOption == MixerPage::Done) return "done";
-        if (loaded(data())) return "3";
-        if (data().component2 != NOTHING) return "2";
-        return data().component1 != NOTHING ? "1" : "0";
+    enum Frame { Empty, Done, OneFilled, TwoFilled, ThreeFilled, Confirm, Off };
+
+    Frame frame() const {
+        if (data().labOption == MixerPage::Off) return Off;
+        if (data().labOption == MixerPage::Question) return Confirm;
+        if (data().labOption == MixerPage::Done) return Done;
+        if (loaded(data())) return ThreeFilled;
+        if (data().component2 != NOTHING) return TwoFilled;
+        return data().component1 != NOTHING ? OneFilled : Empty;
     }
 
     void use(Point at) override {
