@@ -42,4 +42,9 @@ std::string_view replayOf(std::string_view room) {
     return cameraIn(room)->replay;
 }
 
+void markWatched(Game& game, std::string_view replay) {
+    const Camera& camera = *std::ranges::find(CAMERAS, replay, &Camera::replay);
+    game.gameData().locationsCameras.at(game.indexOf(camera.room)) = -camera.entry;
+}
+
 }  // namespace gh::gravenhold3
