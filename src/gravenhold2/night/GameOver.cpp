@@ -1,25 +1,8 @@
-#include <utility>
-
 #include "gravenhold2/night/StoryScreen.h"
+#include "shell/kinds/GameOverExit.h"
 
 namespace gh::gravenhold2 {
 namespace {
-
-class GameOverExit : public Own<> {
-public:
-    explicit GameOverExit(Location& location) : Own<>(location, "GameOverExit") {
-        setHitMap("black"_hit);
-        active = autoAction = true;
-    }
-
-    void action(Point /*at*/, bool press) override {
-        const bool wasPressed = std::exchange(_press, press);
-        if (press && !wasPressed) game.setNextLocation("MainMenu");
-    }
-
-private:
-    bool _press = false;
-};
 
 class GameOver : public StoryScreen {
 public:
@@ -30,9 +13,7 @@ public:
     void init() override {
         StoryScreen::init();
         data().ending = true;
-        // Someone who has been clicking through the night should still get to see how it ends.
-        _exit->active = false;
-        delayedCall(1, [this] { _exit->active = true; });
+        _exit->holdBack();
     }
 
 private:

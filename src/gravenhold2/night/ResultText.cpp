@@ -24,7 +24,7 @@ void ResultText::beginAfter(double seconds, step::Step first) {
     active = false;
     locationReference.delayedCall(seconds, [this, first] {
         data().endText = first;
-        if (first == step::Sunset) _displayedZombies = 0;
+        if (first == step::Sunset) _displayedZombies.restartFromZero();
         startTyping();
         action({}, true);
     });
@@ -99,21 +99,11 @@ void ResultText::leaveFor(std::string_view location) {
     game.setNextLocation(location);
 }
 
-void ResultText::stepCounter() {
-    const int zombies = data().zombies;
-    if (_displayedZombies == zombies) {
-        _equinox = true;
-    } else if (doneTyping()) {
-        _equinox = false;
-    }
-    if (!_equinox) _displayedZombies += _displayedZombies < zombies ? 1 : -1;
-}
-
 void ResultText::present(const std::string& typed) {
-    stepCounter();
+    const int undead = _displayedZombies.follow(data().zombies, doneTyping());
     if (data().endText < step::Silence) {
         constexpr std::size_t HEADER_LINES = 2;
-        game.dialogLabel.type("Undead: " + std::to_string(_displayedZombies) + "\n\n" + typed);
+        game.dialogLabel.type("Undead: " + std::to_string(undead) + "\n\n" + typed);
         scrollToNewest(game.dialogLabel, HEADER_LINES);
     } else {
         game.dialogLabel.type(typed);

@@ -31,10 +31,8 @@ private:
     void fire(const Paragraph& paragraph);
     void awardMedals();
     void leaveFor(std::string_view location);
-    void stepCounter();
 
-    int _displayedZombies;
-    bool _equinox = false;  ///< The counter has caught up, and waits for the next paragraph to be typed.
+    StoryCounter _displayedZombies;
 };
 
 }  // namespace gh::gravenhold2

@@ -1,6 +1,7 @@
 // Outside the airlock: the pilot's dropped data pad, and once in a game, someone who should not be there.
 
 #include "gravenhold3/corridors/Corridor.h"
+#include "gravenhold3/kinds/JumpScare.h"
 
 namespace gh::gravenhold3 {
 namespace {
@@ -26,47 +27,17 @@ private:
     }
 };
 
-/// Grows likelier with every entry. Its chance starts below zero, which spares the first visits.
-class CorridorJumpscare : public Own<> {
+class CorridorJumpscare : public JumpScare {
 public:
     CorridorJumpscare(Location& room, std::vector<Element*> exits)
-        : ElementOf(room, "CorridorJumpscare"), _exits(std::move(exits)) {
+        : JumpScare(room, "CorridorJumpscare", std::move(exits)) {
         setSheet("corridor_jumpscare"_pic, {{"hide", 1, 1, 5}, {"show", 0, 0, 5}});
-        behindParticles = true;
     }
 
     void update() override {
         double& chance = data().corridorJumpscareChance;
-        if (game.random() < chance) {
-            chance = NEVER_AGAIN;
-            appear();
-        } else if (chance >= -1) {
-            chance += 0.05;
-        }
+        if (!roll(chance)) raiseScareChance(chance, 0.05);
     }
-
-private:
-    static constexpr double NEVER_AGAIN = -100;
-    static constexpr int JOLT = 300;
-
-    void appear() {
-        show("show");
-        setExitsActive(false);
-        locationReference.delayedCall(0.8, [this] {
-            setExitsActive(true);
-            locationReference.jitter = JOLT;
-        });
-        locationReference.delayedCall(1.2, [this] {
-            show("hide");
-            locationReference.jitter = JOLT;
-        });
-    }
-
-    void setExitsActive(bool usable) {
-        for (Element* exit : _exits) exit->active = usable;
-    }
-
-    std::vector<Element*> _exits;
 };
 
 class Corridor2 : public Corridor {

@@ -15,6 +15,16 @@ void scrollToNewest(Label& label, std::size_t headerLines) {
     label.setText(text);
 }
 
+int StoryCounter::follow(int value, bool doneTyping) {
+    if (_shown == value) {
+        _equinox = true;
+    } else if (doneTyping) {
+        _equinox = false;
+    }
+    if (!_equinox) _shown += _shown < value ? 1 : -1;
+    return _shown;
+}
+
 Narration::Narration(Location& location, std::string name) : GameElement(location, std::move(name)) {
     setHitMap("black"_hit);
     active = true;

@@ -7,6 +7,21 @@ namespace gh {
 /// Cuts the oldest lines below the header from a label's text, until what is left fits the scene.
 void scrollToNewest(Label& label, std::size_t headerLines = 0);
 
+/// The number above a story. It follows its value a point a tick, but starts only once the paragraph that changed the
+/// value has been typed out.
+class StoryCounter {
+public:
+    explicit StoryCounter(int shown) : _shown(shown) {}
+
+    void restartFromZero() { _shown = 0; }
+    /// One tick; gives the number to show.
+    int follow(int value, bool doneTyping);
+
+private:
+    int _shown;
+    bool _equinox = false;  ///< It has caught up, and waits for the next paragraph to be typed.
+};
+
 /// A story typed into the dialog label, a character a tick. A click anywhere finishes the paragraph, or asks for the
 /// next one.
 class Narration : public GameElement {
