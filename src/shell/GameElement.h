@@ -27,6 +27,11 @@ public:
     void say(std::string_view text, int hold = Label::DEFAULT_HOLD) const;
     /// Keeps the hover caption from overwriting a line that was just said.
     void disableLabel(double seconds = 2);
+    /// Says a line and keeps the caption off it.
+    void remark(std::string_view text) {
+        say(text);
+        disableLabel();
+    }
 
     Game& gameReference;
     Location& locationReference;
