@@ -29,6 +29,9 @@ enum class WorkshopPage { Off, Menu, Condensator, Igniter, Stabiliser, Microchip
 enum class MixerPage { Off, Components, Question, Done };
 enum class SprinklerLoad { Useless = -1, Empty, Solvent };
 
+/// How far the memory in the bunk room has come back. Stored as well.
+enum class MemoryStep { Helmet, Empty, NameTag, Cough, Hand, Flashbacks, Over };
+
 /// The three values of a substance or a mixture.
 using Formula = std::vector<int>;
 inline const Formula NOTHING{0, 0, 0};
