@@ -123,7 +123,7 @@ TEST_F(CrashSite, NightFallsBeforeTheBranchesAreCut) {
         click Yes
         reach ResultsStart
         expect data gotSticks false
-        expect lacks branches
+        expect data endLocation "Crashsite"
     )");
 }
 
