@@ -1,5 +1,7 @@
 // What items do to each other, and to the player, in the bar.
 
+#include <utility>
+
 #include "gravenhold3/Game.h"
 
 namespace gh::gravenhold3 {
@@ -24,8 +26,7 @@ bool Game::useItem(InventoryItem& clicked) {
     } else if (&clicked == &itemMyself) {
         useOnSelf();
     } else if (&clicked == &itemPad && holding("microchip")) {
-        selectedItem.clear();
-        inventory.removeItem("microchip");
+        useUpHeldItem();
         gameData().padUpgraded = true;
         itemPad.label = "Upgraded data pad";
         play("repair"_snd);
@@ -58,11 +59,7 @@ void Game::reinforce(InventoryItem& charge, InventoryItem& stronger) {
         mainLabel.type("I've already reinforced explosives.");
         return;
     }
-    play("water"_snd);
-    selectedItem.clear();
-    inventory.removeItem("flaskFull");
-    inventory.addItem(itemFlask, {100, 0});
-    if (data.mixture == EXPLOSIVE_BOOSTER) {
+    if (pourMixture({100, 0}) == EXPLOSIVE_BOOSTER) {
         data.bombReinforced = true;
         inventory.removeItem(charge.name);
         inventory.addItem(stronger, COMBINED_AT);
@@ -70,9 +67,21 @@ void Game::reinforce(InventoryItem& charge, InventoryItem& stronger) {
     } else {
         mainLabel.type("I don't think it was it...");
     }
-    data.mixture = NOTHING;
-    data.mixtureTaken = false;
     inventory.arrangeItems();
+}
+
+void Game::useUpHeldItem() {
+    inventory.removeItem(selectedItem);
+    selectedItem.clear();
+}
+
+Formula Game::pourMixture(Point from) {
+    play("water"_snd);
+    selectedItem.clear();
+    inventory.removeItem("flaskFull");
+    inventory.addItem(itemFlask, from);
+    gameData().mixtureTaken = false;
+    return std::exchange(gameData().mixture, NOTHING);
 }
 
 void Game::useOnSelf() {
@@ -97,8 +106,7 @@ void Game::putOnGlasses() {
         labelSelf("I can't do it now.");
     } else if (!data.glassesWorn) {
         data.glassesWorn = true;
-        selectedItem.clear();
-        inventory.removeItem("glasses");
+        useUpHeldItem();
         play("pyk"_snd);
         labelSelf("Deal with it.");
         itemMyself.bitmapData = "icons/myself2"_pic;
@@ -118,8 +126,7 @@ void Game::putOnSuit() {
         inventory.addItem(itemGlasses, {0, 0});
     }
     data.suitON = true;
-    selectedItem.clear();
-    inventory.removeItem("suit");
+    useUpHeldItem();
     play("cloth01"_snd);
     itemMyself.bitmapData = "icons/myself3"_pic;
     goThroughBlack(here);
@@ -140,8 +147,7 @@ void Game::drinkVodka() {
         return;
     }
     data.vodkaTaken = false;  // or Continue would hand the bottle out again
-    selectedItem.clear();
-    inventory.removeItem("vodka");
+    useUpHeldItem();
     play("gulp"_snd);
     labelSelf("Now I'm ready.");
     lockInput(1);

@@ -114,6 +114,28 @@ void Game::openPad(PadPage page) {
     visit("Pad");
 }
 
+void Game::downloadLog(PadPage log) {
+    gameData().downloaded(log) = true;
+    openPad(log);
+}
+
+void Game::walkTo(std::string_view room) {
+    setNextLocation(room);
+    playWalkSound(1);
+}
+
+void Game::announce(std::string_view text, int hold, Point at) {
+    dialogLabel.position = at;
+    dialogLabel.type(text, hold);
+}
+
+void Game::drawCode() {
+    GameData& data = gameData();
+    for (int place = data.knownCodeNumbers; place < CODE_LENGTH; ++place) {
+        data.*CODE.at(place) = static_cast<int>(random() * 10);
+    }
+}
+
 void Game::playCrackle(double volume) {
     const double roll = random();
     if (roll > 0.66) {
@@ -166,8 +188,7 @@ void Game::typeAirLeft(bool inBrackets) {
         _airText = howMuchLeft(*_airInText);
         _airTextInBrackets = '(' + _airText + " left)";
     }
-    dialogLabel.position = READOUT_POSITION;
-    dialogLabel.type(inBrackets ? _airTextInBrackets : _airText, 1);
+    announce(inBrackets ? _airTextInBrackets : _airText, 1);
 }
 
 }  // namespace gh::gravenhold3

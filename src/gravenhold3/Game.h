@@ -21,12 +21,26 @@ public:
     Decision& askTask(std::string question, int minutes, Callback done);
     /// Opens the data pad on a page; it leads back to the current location.
     void openPad(PadPage page);
+    /// Copies a log to the pad and opens it there.
+    void downloadLog(PadPage log);
+    /// Goes to a neighbouring room, with footsteps.
+    void walkTo(std::string_view room);
+    /// Shows what a machine has to say.
+    void announce(std::string_view text, int hold = Label::DEFAULT_HOLD, Point at = READOUT_POSITION);
+    /// Draws anew each digit of the door code that the player has not learned.
+    void drawCode();
     /// One of the three bursts of static.
     void playCrackle(double volume);
     /// The player's icon without suit or glasses: bloodied once he knows the truth.
     void showBareFace();
     /// Puts the suit back into the bar, if it is being worn.
     void takeOffSuit();
+    /// Either card opens the ship's ordinary locks.
+    bool holdingCard() const { return holding("card1") || holding("card2"); }
+    /// Takes the held item from the bar and from the pointer, where the rest of the press could use it again.
+    void useUpHeldItem();
+    /// Empties the flask, which flies back into the bar, and returns what it held.
+    Formula pourMixture(Point from);
 
     void airlockMedal() { award("GH3_SPACED"); }
     void escapeMedal() { awardCompletion("GH3_ESCAPE", &GameData::complete3); }

@@ -20,14 +20,9 @@ void GameData::readJson(const Json& fields) {
 }
 
 bool GameData::mend() {
-    for (const auto digit : {&GameData::code1, &GameData::code2, &GameData::code3, &GameData::code4}) {
-        resetUnlessWithin(*this, digit, 0, 9);
-    }
-    for (const auto typed : {&GameData::tileroomNumber1, &GameData::tileroomNumber2, &GameData::tileroomNumber3,
-                             &GameData::tileroomNumber4}) {
-        resetUnlessWithin(*this, typed, -1, 9);
-    }
-    resetUnlessWithin(*this, &GameData::knownCodeNumbers, 0, 4);
+    for (const auto digit : CODE) resetUnlessWithin(*this, digit, 0, 9);
+    for (const auto typed : CODE_ENTRY) resetUnlessWithin(*this, typed, NO_DIGIT, 9);
+    resetUnlessWithin(*this, &GameData::knownCodeNumbers, 0, CODE_LENGTH);
     resetUnlessWithin(*this, &GameData::dispenserOption, DispenserPage::Off, DispenserPage::AlcoholServed);
     resetUnlessWithin(*this, &GameData::escComputer, PodPage::Off, PodPage::Menu);
     resetUnlessWithin(*this, &GameData::labOption, MixerPage::Off, MixerPage::Done);
@@ -46,6 +41,11 @@ bool GameData::mend() {
     const auto isFormula = [](const Formula& formula) { return formula.size() == NOTHING.size(); };
     return locationsCameras.size() == LOCATION_COUNT && isFormula(component1) && isFormula(component2) &&
            isFormula(component3) && isFormula(mixture);
+}
+
+bool& GameData::downloaded(PadPage log) {
+    const std::array logs{&log1, &log2, &log3, &log4, &log5, &log6};
+    return *logs.at(static_cast<int>(log) - static_cast<int>(PadPage::Log1));
 }
 
 void GameData::keepAchievementsOf(const gh::GameData& earlier) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "shell/GameData.h"
 
 namespace gh::gravenhold3 {
@@ -47,9 +49,19 @@ struct GameData : gh::GameData {
     bool mend() override;
     void keepAchievementsOf(const gh::GameData& earlier) override;
 
+    /// Whether the pad has the log of that page.
+    bool& downloaded(PadPage log);
+
 #define FIELD(type, name, ...) type name{__VA_ARGS__};
 #include "gravenhold3/GameData.inc"
 #undef FIELD
 };
+
+/// The bunk room's door code, and what has been typed of it on the keypad.
+inline constexpr int CODE_LENGTH = 4;
+inline constexpr int NO_DIGIT = -1;
+inline constexpr std::array CODE{&GameData::code1, &GameData::code2, &GameData::code3, &GameData::code4};
+inline constexpr std::array CODE_ENTRY{&GameData::tileroomNumber1, &GameData::tileroomNumber2,
+                                       &GameData::tileroomNumber3, &GameData::tileroomNumber4};
 
 }  // namespace gh::gravenhold3

@@ -112,9 +112,7 @@ void startNewGame(Game& game) {
     beginBar(game, {1, 1});
     dressItems(game);
     installCameras(game);
-    for (int* digit : {&data.code1, &data.code2, &data.code3, &data.code4}) {
-        *digit = static_cast<int>(game.random() * 10);
-    }
+    game.drawCode();
     game.goThroughBlack("StartScreen", Pace::Slow);
 }
 

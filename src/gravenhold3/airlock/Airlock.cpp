@@ -1,4 +1,5 @@
 #include "gravenhold3/airlock/Chamber.h"
+#include "gravenhold3/kinds/CoolDown.h"
 
 namespace gh::gravenhold3 {
 namespace {
@@ -21,7 +22,7 @@ public:
 
 private:
     void use(Point at) override {
-        if (!game.holding("card1") && !game.holding("card2")) {
+        if (!game.holdingCard()) {
             say("I need an access card to open the casing...!");
             return;
         }
@@ -107,7 +108,7 @@ public:
         HitMapName hitMap;
         Callback duringCountdown;
         Condition interlock;  ///< If given, the row is dead after the abort unless this holds.
-        std::function<void(Element& row)> afterAbort;
+        std::function<void(GameElement& row)> afterAbort;
     };
 
     AirlockOption(Location& location, Setup setup)
@@ -141,13 +142,11 @@ private:
         if (!data().airlockTrap) {
             game.play("metalbang"_snd);
             say("It's locked!");
-            active = false;
-            locationReference.delayedCall(1, [this] { update(); });
+            coolDown(*this, 1);
         } else if (data().airlocokIntClosed) {
             say("The door is locked.");
         } else {
-            game.playWalkSound(1);
-            game.setNextLocation("Corridor2");
+            game.walkTo("Corridor2");
             game.takeOffSuit();
         }
     }
@@ -163,27 +162,28 @@ public:
         addChamberLamps(*this);
         add<AirlockOpen>();
         _computer = &add<AirlockComputer>();
-        add<AirlockOption>({.name = "AirlockComputer1",
-                            .hitMap = "airlock_computer1_HM"_hit,
-                            .duringCountdown = [this] { purgeNow(); },
-                            .afterAbort = [this](Element&) { game.mainLabel.type("No... I've had enough of that."); }});
+        add<AirlockOption>(
+            {.name = "AirlockComputer1",
+             .hitMap = "airlock_computer1_HM"_hit,
+             .duringCountdown = [this] { purgeNow(); },
+             .afterAbort = [this](GameElement&) { game.mainLabel.type("No... I've had enough of that."); }});
         add<AirlockOption>(
             {.name = "AirlockComputer2",
              .hitMap = "airlock_computer2_HM"_hit,
              .duringCountdown = [this] { refuse("openUnable"); },
              .interlock = [this] { return data().airlocokPressure; },
-             .afterAbort = [this](Element& row) { toggle(row, data().airlocokIntClosed, "dooropen1"_snd); }});
+             .afterAbort = [this](GameElement& row) { toggle(row, data().airlocokIntClosed, "dooropen1"_snd); }});
         add<AirlockOption>(
             {.name = "AirlockComputer3",
              .hitMap = "airlock_computer3_HM"_hit,
              .duringCountdown = [this] { abortCountdown(); },
              .interlock = [this] { return !data().airlocokPressure; },
-             .afterAbort = [this](Element& row) { toggle(row, data().airlocokExtClosed, "dooropen1"_snd); }});
+             .afterAbort = [this](GameElement& row) { toggle(row, data().airlocokExtClosed, "dooropen1"_snd); }});
         add<AirlockOption>({.name = "AirlockComputer4",
                             .hitMap = "airlock_computer4_HM"_hit,
                             .duringCountdown = [this] { engageSafety(); },
                             .interlock = [this] { return data().airlocokIntClosed && data().airlocokExtClosed; },
-                            .afterAbort = [this](Element& row) { cyclePressure(row); }});
+                            .afterAbort = [this](GameElement& row) { cyclePressure(row); }});
         add<AirlockWaypointInt>();
         auto& titleCard = add<GameElement>("TitleCard");
         titleCard.setSheet("title_2"_pic, {{"hide", 1, 1, 5}});
@@ -231,7 +231,7 @@ private:
         updateElements();
     }
 
-    void cyclePressure(Element& row) {
+    void cyclePressure(GameElement& row) {
         if (data().suitON) {
             toggle(row, data().airlocokPressure, "wind1"_snd);
         } else {
@@ -240,13 +240,12 @@ private:
     }
 
     /// The row rests for a moment afterwards, so that a double click does not undo itself.
-    void toggle(Element& row, bool& sealed, SoundName machinery) {
+    void toggle(GameElement& row, bool& sealed, SoundName machinery) {
         sealed = !sealed;
         game.play(sealed ? "computer_click1"_snd : "computer_click2"_snd);
         game.play(machinery);
         updateElements();
-        row.active = false;
-        delayedCall(0.5, [this] { updateElements(); });
+        coolDown(row, 0.5);
     }
 
     AirlockComputer* _computer;

@@ -74,8 +74,7 @@ void AirlockDoor::use(Point /*at*/) {
 
 void AirlockDoor::countDown() {
     int& timer = data().airlockTimer;
-    game.dialogLabel.position = COUNTDOWN_POSITION;
-    game.dialogLabel.type(std::to_string(std::max(0, timer / TICKS_A_SECOND)));
+    game.announce(std::to_string(std::max(0, timer / TICKS_A_SECOND)), Label::DEFAULT_HOLD, COUNTDOWN_POSITION);
     if (timer % TICKS_A_SECOND == 0) game.play("alert1"_snd, 0.2);
 
     timer = std::max(timer - 1, DOOR_BLOWN);

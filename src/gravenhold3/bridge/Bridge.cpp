@@ -4,6 +4,7 @@
 #include "gravenhold3/kinds/ConsoleScreen.h"
 #include "gravenhold3/kinds/CoolDown.h"
 #include "gravenhold3/kinds/JumpScare.h"
+#include "gravenhold3/kinds/Room.h"
 #include "gravenhold3/kinds/Stars.h"
 
 namespace gh::gravenhold3 {
@@ -31,7 +32,7 @@ Frame pageFrame(const GameData& data) {
 
 class BridgeJumpscare : public JumpScare {
 public:
-    BridgeJumpscare(Location& room, Element& exit) : JumpScare(room, "BridgeJumpscare", {&exit}) {
+    BridgeJumpscare(Location& room, GameElement& exit) : JumpScare(room, "BridgeJumpscare", {&exit}) {
         setSheet("madness"_pic, {{"hide", 7, 7, 5}, {"show", 0, 1, 10}});
     }
 
@@ -43,10 +44,10 @@ public:
     }
 };
 
-class Bridge : public Screen {
+class Bridge : public Room {
 public:
     explicit Bridge(Game& episode)
-        : Screen(episode, {.name = "Bridge", .picture = "bridge"_pic, .lightType = 16, .ambientLight = 0.8}) {
+        : Room(episode, {.name = "Bridge", .picture = "bridge"_pic, .lightType = 16, .ambientLight = 0.8}) {
         const Condition consoleOff = [this] { return data().bridgeComputer == Off; };
         const Condition consoleOn = [this] { return data().bridgeComputer != Off; };
         const Condition menuShown = [this] { return data().bridgeComputer != Off && !onProtocols(); };
@@ -58,7 +59,7 @@ public:
                               .target = "Corridor4",
                               .walkSound = 1,
                               .when = consoleOff,
-                              .onLeave = [this] { data().previousLocation = name(); }});
+                              .onLeave = markPassage()});
         add<BridgeJumpscare>(exit);
         PickUp& fuse = add<PickUp>({.name = "BridgeFuse",
                                     .sheet = "bridge_fuse"_pic,
@@ -83,7 +84,10 @@ public:
                             .caption = "Captain's console",
                             .when = consoleOff,
                             .frame = [this] { return pageFrame(data()); },
-                            .effect = [this](Point) { useCaptainsConsole(); }});
+                            .sound = "computer_click3"_snd,
+                            .pause = 1,
+                            .wake = [this] { data().bridgeComputer = Menu; },
+                            .withItem = [this] { readCard(); }});
         _navigation = &add<HotSpot>({.name = "BridgeComputer2",
                                      .hitMap = "bridge_computer_2_HM"_hit,
                                      .caption = "Navigation console",
@@ -96,7 +100,7 @@ public:
                                 .effect = [this](Point) { useComms(); }});
 
         add<ConsoleOption>(
-            {.name = "BridgeComp0", .hitMap = "eng_computer5_HM"_hit, .when = consoleOn, .effect = [this] {
+            {.name = "BridgeComp0", .hitMap = "eng_computer5_HM"_hit, .when = consoleOn, .effect = [this](Point) {
                  data().bridgeComputer = onProtocols() ? Menu : Off;
              }});
         addRow("BridgeComp1", "eng_computer4_HM"_hit, consoleOn,
@@ -104,25 +108,25 @@ public:
         addRow("BridgeComp2", "eng_computer3_HM"_hit, consoleOn,
                [this] { onProtocols() ? enableProtocols() : openGuarded(SelfDestruct); });
         addRow("BridgeComp3", "eng_computer2_HM"_hit, menuShown,
-               [this] { data().bridgeCaptainsUnlocked ? download(data().log6, PadPage::Log6) : deny(); });
-        addRow("BridgeComp4", "eng_computer1_HM"_hit, menuShown, [this] { download(data().log2, PadPage::Log2); });
+               [this] { data().bridgeCaptainsUnlocked ? download(PadPage::Log6) : deny(); });
+        addRow("BridgeComp4", "eng_computer1_HM"_hit, menuShown, [this] { download(PadPage::Log2); });
     }
 
     void init() override {
-        game.panic();
         raiseScareChance(data().bridgeJumpscareChance, 0.075);
-        game.changeMusic("music_ambient"_snd);
-        updateElements();
+        Room::init();
     }
 
 private:
     static constexpr Point CARD_VERDICT_POSITION{99, 90};
 
-    /// Unlike a `ConsoleOption` it leaves the room alone, whose update could spend the scare behind a closing curtain.
-    void addRow(std::string rowName, HitMapName hitMap, Condition when, Callback effect) {
-        add<HotSpot>({.name = std::move(rowName), .hitMap = hitMap, .when = std::move(when), .effect = [effect](Point) {
-                          effect();
-                      }});
+    /// A row whose sound depends on its answer.
+    void addRow(std::string rowName, HitMapName hitMap, Condition when, const Callback& effect) {
+        add<ConsoleOption>({.name = std::move(rowName),
+                            .hitMap = hitMap,
+                            .sound = {},
+                            .when = std::move(when),
+                            .effect = [effect](Point) { effect(); }});
     }
 
     bool onProtocols() const { return data().bridgeComputer == Protocols; }
@@ -130,14 +134,10 @@ private:
     void turnTo(BridgePage page, SoundName sound) {
         data().bridgeComputer = page;
         game.play(sound);
-        updateElements();
     }
 
-    void useCaptainsConsole() {
-        if (game.selectedItem.empty()) {
-            turnTo(Menu, "computer_click3"_snd);
-            game.lockInput(1);
-        } else if (game.holding("card2")) {
+    void readCard() {
+        if (game.holding("card2")) {
             data().bridgeCaptainsUnlocked = true;
             judgeCard("ACCESS GRANTED", "computer_click2"_snd);
             game.mouseDown = false;
@@ -150,8 +150,7 @@ private:
 
     void judgeCard(std::string_view verdict, SoundName sound) {
         game.play(sound);
-        game.dialogLabel.position = CARD_VERDICT_POSITION;
-        game.dialogLabel.type(verdict);
+        game.announce(verdict, Label::DEFAULT_HOLD, CARD_VERDICT_POSITION);
     }
 
     void openGuarded(BridgePage page) { data().bridgeCaptainsUnlocked ? turnTo(page, "computer_click2"_snd) : deny(); }
@@ -171,15 +170,13 @@ private:
         if (data().protocolsDisabled) game.mainLabel.type("I don't want to change that.");
     }
 
-    void download(bool& downloaded, PadPage log) {
-        if (downloaded) {
+    void download(PadPage log) {
+        if (data().downloaded(log)) {
             game.mainLabel.type("I've already downloaded this message.");
             return;
         }
-        downloaded = true;
-        game.openPad(log);
-        data().bridgeComputer = Off;
-        game.play("computer_click2"_snd);
+        game.downloadLog(log);
+        turnTo(Off, "computer_click2"_snd);
     }
 
     void useNavigation() {
@@ -193,9 +190,8 @@ private:
             game.mainLabel.type("I can't do anything more here.");
             return;
         }
-        data().log3 = true;
         game.play("computer_click1"_snd);
-        game.openPad(PadPage::Log3);
+        game.downloadLog(PadPage::Log3);
         game.mainLabel.type("I've retrieved a message...");
         _comms->active = false;
     }

@@ -2,6 +2,7 @@
 
 #include "gravenhold3/kinds/ConsoleOption.h"
 #include "gravenhold3/kinds/ConsoleScreen.h"
+#include "gravenhold3/kinds/Room.h"
 #include "gravenhold3/kinds/Stars.h"
 
 namespace gh::gravenhold3 {
@@ -10,10 +11,10 @@ namespace {
 /// The frames of the computer's sheet.
 enum Frame { WELCOME, OFF };
 
-class EscapePod : public Screen {
+class EscapePod : public Room {
 public:
     explicit EscapePod(Game& episode)
-        : Screen(episode, {.name = "EscapePod", .picture = "escapepod"_pic, .lightType = 2, .ambientLight = 0.8}) {
+        : Room(episode, {.name = "EscapePod", .picture = "escapepod"_pic, .lightType = 2, .ambientLight = 0.8}) {
         const Condition consoleOff = [this] { return data().escComputer == PodPage::Off; };
         const Condition consoleOn = [this] { return data().escComputer == PodPage::Menu; };
 
@@ -24,7 +25,7 @@ public:
                   .target = "Corridor3b",
                   .walkSound = 1,
                   .when = consoleOff,
-                  .onLeave = [this] { data().previousLocation = name(); }});
+                  .onLeave = markPassage()});
         add<Scenery>({.name = "EscapePodLight",
                       .sheet = "escapepod_light"_pic,
                       .frameTime = 5,
@@ -41,40 +42,29 @@ public:
                                        .frameTime = 5,
                                        .when = consoleOff});
         toolbox.behindParticles = true;
-        add<ConsoleOption>({.name = "EscComp0", .hitMap = "eng_computer5_HM"_hit, .when = consoleOn, .effect = [this] {
-                                data().escComputer = PodPage::Off;
-                            }});
-        add<HotSpot>({.name = "EscComp1", .hitMap = "eng_computer4_HM"_hit, .when = consoleOn, .effect = [this](Point) {
-                          launch();
-                      }});
+        add<ConsoleOption>(
+            {.name = "EscComp0", .hitMap = "eng_computer5_HM"_hit, .when = consoleOn, .effect = [this](Point) {
+                 data().escComputer = PodPage::Off;
+             }});
+        add<ConsoleOption>(
+            {.name = "EscComp1", .hitMap = "eng_computer4_HM"_hit, .when = consoleOn, .effect = [this](Point) {
+                 launch();
+             }});
         add<ConsoleScreen>({.name = "EscComputer",
                             .sheet = "esc_computer"_pic,
                             .hitMap = "esc_computer_HM"_hit,
                             .caption = "Escape pod computer",
                             .when = consoleOff,
                             .frame = [consoleOn] { return consoleOn() ? WELCOME : OFF; },
-                            .effect = [this](Point) { switchOn(); }});
-    }
-
-    void init() override {
-        game.panic();
-        game.changeMusic("music_ambient"_snd);
-        updateElements();
+                            .sound = "computer_click3"_snd,
+                            .pause = 1,
+                            .wake = [this] { data().escComputer = PodPage::Menu; }});
     }
 
 private:
-    void switchOn() {
-        if (!game.selectedItem.empty()) return;
-        data().escComputer = PodPage::Menu;
-        game.play("computer_click3"_snd);
-        updateElements();
-        game.lockInput(1);
-    }
-
     /// The page stays up under the curtain, but the save that follows the click has the console off.
     void launch() {
         data().escComputer = PodPage::Off;
-        game.play("computer_click2"_snd);
         game.setNextLocation("ResultsStart");
     }
 };

@@ -1,20 +1,14 @@
 #pragma once
 
-#include "gravenhold3/Locations.h"
+#include "gravenhold3/kinds/Room.h"
 
 namespace gh::gravenhold3 {
 
 /// One of the five stretches of the ship's spine.
-class Corridor : public Screen {
+class Corridor : public Room {
 public:
     Corridor(Game& episode, std::string name, PictureName picture, int light)
-        : Screen(episode, {.name = std::move(name), .picture = picture, .lightType = light, .ambientLight = 0.8}) {}
-
-    void init() override {
-        game.panic();
-        game.changeMusic("music_ambient"_snd);
-        updateElements();
-    }
+        : Room(episode, {.name = std::move(name), .picture = picture, .lightType = light, .ambientLight = 0.8}) {}
 
 protected:
     Way& addWay(std::string name, HitMapName hitMap, std::string target,
@@ -23,7 +17,6 @@ protected:
                          .hitMap = hitMap,
                          .target = std::move(target),
                          .walkSound = 1,
-                         .when = [] { return true; },
                          .refusal = std::move(refusal)});
     }
 };

@@ -22,10 +22,7 @@ public:
     }
 
 private:
-    void use(Point /*at*/) override {
-        game.setNextLocation(data().engineeringHandleDown ? "Engineering1" : "EngineeringDoor1");
-        game.playWalkSound(1);
-    }
+    void use(Point /*at*/) override { game.walkTo(data().engineeringHandleDown ? "Engineering1" : "EngineeringDoor1"); }
 };
 
 /// The laboratory door.
@@ -49,8 +46,7 @@ private:
         }
         coolDown(*this, 1);
         game.play("fail1"_snd);
-        game.dialogLabel.position = READOUT_POSITION;
-        game.dialogLabel.type("NO ACCESS - SECTION DESTROYED.");
+        game.announce("NO ACCESS - SECTION DESTROYED.");
         say("I think I blasted the whole lab for good.");
     }
 };

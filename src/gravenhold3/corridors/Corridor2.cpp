@@ -22,14 +22,13 @@ public:
 private:
     void use(Point at) override {
         PickUp::use(at);
-        data().log1 = true;
-        game.openPad(PadPage::Log1);
+        game.downloadLog(PadPage::Log1);
     }
 };
 
 class CorridorJumpscare : public JumpScare {
 public:
-    CorridorJumpscare(Location& room, std::vector<Element*> exits)
+    CorridorJumpscare(Location& room, std::vector<GameElement*> exits)
         : JumpScare(room, "CorridorJumpscare", std::move(exits)) {
         setSheet("corridor_jumpscare"_pic, {{"hide", 1, 1, 5}, {"show", 0, 0, 5}});
     }
@@ -48,7 +47,7 @@ public:
         Way& aft = addWay("Corridor2Waypoint1", "wapoint_left"_hit, "Corridor1", padFirst);
         Way& forward = addWay("Corridor2Waypoint3", "wapoint_right"_hit, "Corridor3b", padFirst);
         add<CorridorPad>(game.itemPad);
-        add<CorridorJumpscare>(std::vector<Element*>{&airlock, &aft, &forward});
+        add<CorridorJumpscare>(std::vector<GameElement*>{&airlock, &aft, &forward});
     }
 
     void init() override {

@@ -36,7 +36,7 @@ private:
             SlidingDoor::use(at);
             return;
         }
-        if (game.holding("card1") || game.holding("card2")) {
+        if (game.holdingCard()) {
             data().escapePodUnlocked = true;
             game.play("codesuccess"_snd);
             locationReference.updateElements();

@@ -28,8 +28,7 @@ public:
 private:
     void use(Point /*at*/) override {
         if (data().suitON) {
-            game.setNextLocation("Engineering2");
-            game.playWalkSound(1);
+            game.walkTo("Engineering2");
         } else {
             say("It would kill me...");
         }

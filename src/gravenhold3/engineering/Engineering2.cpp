@@ -28,8 +28,7 @@ private:
         } else if (game.holding("bomb2")) {
             game.mainLabel.type("");
             game.inventory.removeItem("bomb2");
-            game.dialogLabel.position = READOUT_POSITION;
-            game.dialogLabel.type("[Use data pad to detonate]", 60);
+            game.announce("[Use data pad to detonate]", 60);
             setPlanted(true);
         } else {
             say("I'd better leave this alone...");

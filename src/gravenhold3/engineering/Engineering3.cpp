@@ -15,7 +15,7 @@ public:
                   .target = "Engineering2",
                   .walkSound = 1,
                   .when = consolesOff(*this),
-                  .onLeave = [this] { data().previousLocation = name(); }});
+                  .onLeave = markPassage()});
         add<HotSpot>({.name = "Engi3Sprinkels",
                       .hitMap = "engineering3_sprinkels_HM"_hit,
                       .caption = "Fire sprinkler circuit access point",
@@ -33,19 +33,9 @@ private:
         } else if (data().mixtureAdded != SprinklerLoad::Empty) {
             game.mainLabel.type("I've already added a mixture.");
         } else {
-            pourMixture(at);
+            data().mixtureAdded =
+                game.pourMixture(at) == CRYSTAL_SOLVENT ? SprinklerLoad::Solvent : SprinklerLoad::Useless;
         }
-    }
-
-    void pourMixture(Point at) {
-        game.inventory.removeItem("flaskFull");
-        // Left selected, the mixture could be poured over the explosives too if the press ended in the bar.
-        game.selectedItem.clear();
-        game.inventory.addItem(game.itemFlask, at);
-        game.play("water"_snd);
-        data().mixtureTaken = false;
-        data().mixtureAdded = data().mixture == CRYSTAL_SOLVENT ? SprinklerLoad::Solvent : SprinklerLoad::Useless;
-        data().mixture = NOTHING;
     }
 };
 

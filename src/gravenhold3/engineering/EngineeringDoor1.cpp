@@ -1,13 +1,13 @@
-#include "gravenhold3/Locations.h"
+#include "gravenhold3/kinds/Room.h"
 
 namespace gh::gravenhold3 {
 namespace {
 
-class EngineeringDoor1 : public Screen {
+class EngineeringDoor1 : public Room {
 public:
     explicit EngineeringDoor1(Game& game)
-        : Screen(game,
-                 {.name = "EngineeringDoor1", .picture = "engineeringdoor1"_pic, .lightType = 1, .ambientLight = 0.9}) {
+        : Room(game,
+               {.name = "EngineeringDoor1", .picture = "engineeringdoor1"_pic, .lightType = 1, .ambientLight = 0.9}) {
         add<Remark>({.name = "EngineeringDoor1Switch",
                      .hitMap = "engineeringdoor1_switch_HM"_hit,
                      .text = "The console is locked."});
@@ -19,12 +19,6 @@ public:
             {.name = "EngineeringDoor1Door", .hitMap = "engineeringdoor1_door_HM"_hit, .text = "It won't budge."});
         add<Way>(
             {.name = "EngineeringDoor1Exit", .hitMap = "bottomwaypoint_HM"_hit, .target = "Corridor1", .walkSound = 1});
-    }
-
-    void init() override {
-        game.panic();
-        game.changeMusic("music_ambient"_snd);
-        updateElements();
     }
 };
 

@@ -1,6 +1,6 @@
 #include "engine/Image.h"
-#include "gravenhold3/Locations.h"
 #include "gravenhold3/engineering/Plate.h"
+#include "gravenhold3/kinds/Room.h"
 #include "platform/Random.h"
 #include "shell/Host.h"
 
@@ -101,10 +101,9 @@ private:
     void finish() {
         crumblePlate(locationReference.particles, game.host.noise());
         data().particlesBurned = data().engineeringWelded = true;
-        game.inventory.removeItem("plasmaTorchFueled");
+        game.useUpHeldItem();
         game.showBareFace();
         locationReference.updateElements();
-        game.selectedItem.clear();
         game.play("metal2"_snd);
     }
 
@@ -179,10 +178,10 @@ private:
     int _speed = 0;
 };
 
-class EngineeringDoor2 : public Screen {
+class EngineeringDoor2 : public Room {
 public:
     explicit EngineeringDoor2(Game& game)
-        : Screen(game, {.name = "EngineeringDoor2", .picture = "engineeringdoor2"_pic}) {
+        : Room(game, {.name = "EngineeringDoor2", .picture = "engineeringdoor2"_pic}) {
         add<HotSpot>({.name = "EngineeringDoor2Exit",
                       .hitMap = "engineeringdoor2_exit_HM"_hit,
                       .when = [this] { return !data().engineeringWelded; },
@@ -194,11 +193,9 @@ public:
     }
 
     void init() override {
-        game.panic();
         inventoryEnabled = true;
         if (!data().engineeringParticlesGenerated || !particles.generated()) generatePlate();
-        game.changeMusic("music_ambient"_snd);
-        updateElements();
+        Room::init();
     }
 
 private:
@@ -212,9 +209,7 @@ private:
 
     void stepBack() {
         // A stroke that ends over the exit is not a wish to leave.
-        if (game.holding("plasmaTorchFueled")) return;
-        game.setNextLocation("EngineeringDoor1");
-        game.playWalkSound(1);
+        if (!game.holding("plasmaTorchFueled")) game.walkTo("EngineeringDoor1");
     }
 };
 

@@ -1,24 +1,22 @@
 #pragma once
 
-#include "gravenhold3/Locations.h"
+#include "gravenhold3/kinds/Room.h"
 
 namespace gh::gravenhold3 {
 
 /// One of the three rooms behind the jammed door, in all of which the fans are heard once they run.
-class EngineeringRoom : public Screen {
+class EngineeringRoom : public Room {
 public:
     EngineeringRoom(Game& moduleGame, Setup setup, double fanVolume)
-        : Screen(moduleGame, std::move(setup)), _fanVolume(fanVolume) {}
+        : Room(moduleGame, std::move(setup)), _fanVolume(fanVolume) {}
 
     void init() override {
-        game.panic();
         if (data().fansRepaired) {
             game.restartLoopedSound("fannoise"_snd, _fanVolume);
         } else {
             game.setLoopedSound(data().suitON ? "suit_breathing"_snd : SoundName{});
         }
-        game.changeMusic("music_ambient"_snd);
-        updateElements();
+        Room::init();
     }
 
 private:

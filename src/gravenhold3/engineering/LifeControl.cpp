@@ -35,18 +35,6 @@ Condition onPages(Game& game, std::vector<LifePage> pages) {
     return [&game, pages] { return std::ranges::count(pages, game.gameData().lifeControlOption) > 0; };
 }
 
-void announce(Game& game, std::string_view text) {
-    game.dialogLabel.position = READOUT_POSITION;
-    game.dialogLabel.type(text);
-}
-
-void switchOn(Screen& room) {
-    if (!room.game.selectedItem.empty()) return;
-    room.game.play("computer_click2"_snd);
-    room.data().lifeControlOption = Menu;
-    room.updateElements();
-}
-
 void goBack(GameData& data) {
     data.lifeControlOption = data.lifeControlOption == Sprinklers ? Menu : Off;
 }
@@ -54,7 +42,7 @@ void goBack(GameData& data) {
 void openMap(Game& game) {
     if (game.gameData().labDestroyed) {
         game.play("fail1"_snd);
-        announce(game, "ERROR! SYSTEM DAMAGED!");
+        game.announce("ERROR! SYSTEM DAMAGED!");
         game.lockInput(1);
     } else {
         game.play("computer_click2"_snd);
@@ -67,7 +55,7 @@ void restoreAir(Game& game) {
     data.lifeControlOption = Restored;
     data.lifeSupportRestored = true;
     data.airTime += RESERVE_MINUTES;
-    announce(game, "3 HOURS ADDED");
+    game.announce("3 HOURS ADDED");
 }
 
 /// Empties the circuit over a section. The crystal is in section 2.
@@ -94,26 +82,26 @@ void addLifeControl(Screen& room) {
                              .caption = "Life support control console",
                              .when = consolesOff(room),
                              .frame = [&room] { return pageFrame(room.data()); },
-                             .effect = [&room](Point) { switchOn(room); }});
+                             .wake = [&room] { room.data().lifeControlOption = Menu; }});
     room.add<ConsoleOption>({.name = "EngiLifeComputer0",
                              .hitMap = "eng_computer5_HM"_hit,
                              .when = std::not_fn(onPages(game, {Off})),
-                             .effect = [&room] { goBack(room.data()); }});
+                             .effect = [&room](Point) { goBack(room.data()); }});
     room.add<ConsoleOption>({.name = "EngiLifeComputer1",
                              .hitMap = "eng_computer4_HM"_hit,
                              .sound = {},
                              .when = onPages(game, {Menu, Unable, Restored}),
-                             .effect = [&game] { openMap(game); }});
+                             .effect = [&game](Point) { openMap(game); }});
     room.add<ConsoleOption>({.name = "EngiLifeComputer2",
                              .hitMap = "eng_computer3_HM"_hit,
                              .sound = "computer_click1"_snd,
                              .when = airOnOffer,
-                             .effect = [&game] { restoreAir(game); }});
+                             .effect = [&game](Point) { restoreAir(game); }});
     room.add<ConsoleOption>({.name = "EngiLifeComputer3",
                              .hitMap = "eng_computer2_HM"_hit,
                              .sound = "fail1"_snd,
                              .when = onPages(game, {Menu, Restored}),
-                             .effect = [&room] { room.data().lifeControlOption = Unable; }});
+                             .effect = [&room](Point) { room.data().lifeControlOption = Unable; }});
     room.add<Remark>({.name = "EngiLifeComputerS1",
                       .hitMap = "env_ship_HM1"_hit,
                       .text = "I'm not in a mood for shower...",
@@ -122,12 +110,12 @@ void addLifeControl(Screen& room) {
                              .hitMap = "env_ship_HM2"_hit,
                              .sound = "computer_click3"_snd,
                              .when = onMap,
-                             .effect = [&game] { spray(game, Section2Sprayed); }});
+                             .effect = [&game](Point) { spray(game, Section2Sprayed); }});
     room.add<ConsoleOption>({.name = "EngiLifeComputerS3",
                              .hitMap = "env_ship_HM3"_hit,
                              .sound = "computer_click3"_snd,
                              .when = onMap,
-                             .effect = [&game] { spray(game, Section3Sprayed); }});
+                             .effect = [&game](Point) { spray(game, Section3Sprayed); }});
 }
 
 }  // namespace gh::gravenhold3

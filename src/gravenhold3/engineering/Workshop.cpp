@@ -45,21 +45,14 @@ Frame pageFrame(const GameData& data) {
     return chosen(data) != nullptr ? CONFIRM : DONE;
 }
 
-void usePrinter(Screen& room) {
-    Game& game = room.game;
+void insertDisc(Game& game) {
     game.mouseDown = false;
-    if (game.selectedItem.empty()) {
-        game.play("computer_click3"_snd);
-        room.data().workshopOption = Menu;
-        game.lockInput(0.5);
-        room.updateElements();
-    } else if (game.holding("disc")) {
-        game.inventory.removeItem("disc");
-        room.data().discUsed = true;
-        game.play("keycard"_snd);
-        game.play("computer_click1"_snd);
-        game.mainLabel.type("I've uploaded new blueprints...");
-    }
+    if (!game.holding("disc")) return;
+    game.inventory.removeItem("disc");
+    game.gameData().discUsed = true;
+    game.play("keycard"_snd);
+    game.play("computer_click1"_snd);
+    game.mainLabel.type("I've uploaded new blueprints...");
 }
 
 class Printer : public ConsoleScreen {
@@ -70,8 +63,11 @@ public:
                                .hitMap = "engineering_workshop_HM"_hit,
                                .caption = "Workshop station, a modern 3D-printing machine",
                                .when = consolesOff(room),
-                               .frame = [&room] { return pageFrame(room.data()); },
-                               .effect = [&room](Point) { usePrinter(room); }}) {}
+                               .frame = [this] { return pageFrame(data()); },
+                               .sound = "computer_click3"_snd,
+                               .pause = 0.5,
+                               .wake = [this] { data().workshopOption = Menu; },
+                               .withItem = [this] { insertDisc(game); }}) {}
 
     void update() override {
         if (data().workshopOption == Printing) data().workshopOption = Done;
@@ -79,47 +75,41 @@ public:
     }
 };
 
+void print(Screen& room, const Blueprint& blueprint, Point at) {
+    Game& game = room.game;
+    if (game.passTime(PRINT_MINUTES) == 0) return;
+    // This click saves the game, and the save must hold the part that the air has paid for.
+    room.data().*blueprint.printed = true;
+    InventoryItem& part = *std::ranges::find(game.items(), blueprint.itemId, &InventoryItem::name);
+    room.delayedCall(2, [&game, &part, at] { game.inventory.addItem(part, at); });
+    game.play("computer_click2"_snd);
+    game.play("machine"_snd);
+    room.data().workshopOption = Printing;
+    game.goThroughBlack(room.name(), Pace::Slow);
+}
+
 /// A design on the menu. The filter's row is also the Print button of every design.
-class BlueprintRow : public Own<HotSpot> {
-public:
-    BlueprintRow(Location& location, const Blueprint& blueprint)
-        : ElementOf(location, {.name = blueprint.rowName, .hitMap = blueprint.row}), _blueprint(blueprint) {}
-
-    void update() override {
-        if (data().workshopOption == Menu) {
-            active = !_blueprint.onDisc || data().discUsed;
-        } else {
-            active = _blueprint.page == Filter && chosen(data()) != nullptr;
-        }
-    }
-
-private:
-    void use(Point at) override {
-        if (const Blueprint* confirmed = chosen(data())) {
-            print(*confirmed, at);
-        } else if (data().*_blueprint.printed) {
-            say("I have already built this.");
-        } else {
-            game.play("computer_click2"_snd);
-            data().workshopOption = _blueprint.page;
-            locationReference.updateElements();
-        }
-    }
-
-    void print(const Blueprint& blueprint, Point at) {
-        if (game.passTime(PRINT_MINUTES) == 0) return;
-        // This click saves the game, and the save must hold the part that the air has paid for.
-        data().*blueprint.printed = true;
-        InventoryItem& part = *std::ranges::find(game.items(), blueprint.itemId, &InventoryItem::name);
-        locationReference.delayedCall(2, [this, &part, at] { game.inventory.addItem(part, at); });
-        game.play("computer_click2"_snd);
-        game.play("machine"_snd);
-        data().workshopOption = Printing;
-        game.goThroughBlack(locationReference.name(), Pace::Slow);
-    }
-
-    const Blueprint& _blueprint;
-};
+void addDesign(Screen& room, const Blueprint& design) {
+    const auto onMenu = [&room] { return room.data().workshopOption == Menu; };
+    const auto shown = [&room, &design, onMenu] {
+        if (onMenu()) return !design.onDisc || room.data().discUsed;
+        return design.page == Filter && chosen(room.data()) != nullptr;
+    };
+    const auto refusal = [&room, &design, onMenu] {
+        return onMenu() && room.data().*design.printed ? "I have already built this." : "";
+    };
+    const auto choose = [&room, &design](Point at) {
+        if (const Blueprint* confirmed = chosen(room.data())) return print(room, *confirmed, at);
+        room.game.play("computer_click2"_snd);
+        room.data().workshopOption = design.page;
+    };
+    room.add<ConsoleOption>({.name = design.rowName,
+                             .hitMap = design.row,
+                             .sound = {},
+                             .when = shown,
+                             .refusal = refusal,
+                             .effect = choose});
+}
 
 }  // namespace
 
@@ -129,8 +119,8 @@ void addWorkshop(Screen& room) {
         {.name = "EngiWorkshopComputer0",
          .hitMap = "eng_computer5_HM"_hit,
          .when = [&room] { return room.data().workshopOption != Off; },
-         .effect = [&room] { room.data().workshopOption = chosen(room.data()) != nullptr ? Menu : Off; }});
-    for (const Blueprint& blueprint : BLUEPRINTS) room.add<BlueprintRow>(blueprint);
+         .effect = [&room](Point) { room.data().workshopOption = chosen(room.data()) != nullptr ? Menu : Off; }});
+    for (const Blueprint& design : BLUEPRINTS) addDesign(room, design);
 }
 
 }  // namespace gh::gravenhold3

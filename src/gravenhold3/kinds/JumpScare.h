@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gravenhold3/Locations.h"
+#include "gravenhold3/kinds/CoolDown.h"
 
 namespace gh::gravenhold3 {
 
@@ -8,7 +9,7 @@ namespace gh::gravenhold3 {
 /// "show".
 class JumpScare : public Own<> {
 public:
-    JumpScare(Location& room, std::string name, std::vector<Element*> exits)
+    JumpScare(Location& room, std::string name, std::vector<GameElement*> exits)
         : ElementOf(room, std::move(name)), _exits(std::move(exits)) {
         behindParticles = true;
     }
@@ -22,12 +23,8 @@ protected:
         if (game.random() >= chance) return false;
         chance = NEVER_AGAIN;
         show("show");
-        for (Element* exit : _exits) exit->active = false;
-        locationReference.delayedCall(RELEASE_SECONDS, [this] {
-            // Each exit decides for itself, since a console may have been opened over it in the meantime.
-            for (Element* exit : _exits) exit->update();
-            locationReference.jitter = JOLT;
-        });
+        for (GameElement* exit : _exits) coolDown(*exit, RELEASE_SECONDS);
+        locationReference.delayedCall(RELEASE_SECONDS, [this] { locationReference.jitter = JOLT; });
         locationReference.delayedCall(VANISH_SECONDS, [this] {
             show("hide");
             locationReference.jitter = JOLT;
@@ -39,7 +36,7 @@ private:
     static constexpr double NEVER_AGAIN = -100;
     static constexpr int JOLT = 300;
 
-    std::vector<Element*> _exits;
+    std::vector<GameElement*> _exits;
 };
 
 /// Makes a scare likelier, unless it has been seen. Chances start below zero, which spares the first visits.

@@ -57,8 +57,7 @@ void SlidingDoor::shut() {
 
 void SlidingDoor::walkThrough() {
     if (_door.marksPassage) data().previousLocation = locationReference.name();
-    game.setNextLocation(_door.target);
-    game.playWalkSound(1);
+    game.walkTo(_door.target);
 }
 
 }  // namespace gh::gravenhold3

@@ -1,9 +1,10 @@
 #include "gravenhold3/kinds/CoolDown.h"
+#include "gravenhold3/kinds/CrewLog.h"
 #include "gravenhold3/kinds/Drain.h"
+#include "gravenhold3/kinds/Room.h"
 #include "gravenhold3/kinds/SlidingDoor.h"
 #include "gravenhold3/kinds/Stars.h"
 #include "gravenhold3/kinds/Supply.h"
-#include "gravenhold3/lab/CrewLog.h"
 #include "gravenhold3/lab/Mixer.h"
 
 namespace gh::gravenhold3 {
@@ -53,7 +54,6 @@ public:
 private:
     void use(Point /*at*/) override {
         game.mouseDown = false;
-        game.dialogLabel.position = READOUT_POSITION;
         if (const Ingredient* ingredient = heldIngredient(game)) {
             scan(*ingredient);
         } else if (!game.selectedItem.empty()) {
@@ -68,7 +68,7 @@ private:
         data().*ingredient.analysed = true;
         say(" ");
         game.play("scan"_snd);
-        game.dialogLabel.type("SCAN COMPLETE.\nResults uploaded to your data pad.", 60);
+        game.announce("SCAN COMPLETE.\nResults uploaded to your data pad.", 60);
     }
 };
 
@@ -101,10 +101,10 @@ private:
     }
 };
 
-class Lab1 : public Screen {
+class Lab1 : public Room {
 public:
     explicit Lab1(Game& owner)
-        : Screen(owner, {.name = "Lab1", .picture = "engineering1"_pic, .lightType = 10, .ambientLight = 0.8}) {
+        : Room(owner, {.name = "Lab1", .picture = "engineering1"_pic, .lightType = 10, .ambientLight = 0.8}) {
         const Condition consoleOff = [this] { return data().labOption == MixerPage::Off; };
         const Condition lockerInReach = [this, consoleOff] { return consoleOff() && data().labLocker; };
 
@@ -115,7 +115,7 @@ public:
                   .target = "Corridor1",
                   .walkSound = 1,
                   .when = consoleOff,
-                  .onLeave = [this] { data().previousLocation = name(); }});
+                  .onLeave = markPassage()});
         addMixer(*this);
         auto& flask = add<PickUp>({.name = "LabFlask",
                                    .sheet = "lab_vial"_pic,
@@ -160,25 +160,19 @@ public:
                   .target = "Recepie",
                   .when = consoleOff,
                   .onLeave = [this] { game.play("paper01"_snd); }});
-        add<HotSpot>({.name = "LabSink",
-                      .hitMap = "lab_sink"_hit,
-                      .caption = "A sink",
-                      .when = consoleOff,
-                      .effect = [this](Point at) { pourAway(game, at); }});
+        add<Drain>({.name = "LabSink", .hitMap = "lab_sink"_hit, .when = consoleOff});
         add<LabDoor>(consoleOff);
         add<CrewLog>({.name = "LabLog",
                       .sheet = "lab_log"_pic,
                       .hitMap = "lab_log_HM"_hit,
-                      .downloaded = &GameData::log4,
                       .page = PadPage::Log4,
                       .when = consoleOff});
     }
 
     void init() override {
+        Room::init();
         game.panic(0.12);
         game.setLoopedSound("glow"_snd, 0.25);
-        game.changeMusic("music_ambient"_snd);
-        updateElements();
     }
 };
 

@@ -1,6 +1,8 @@
 #include "gravenhold3/kinds/CoolDown.h"
+#include "gravenhold3/kinds/CrewLog.h"
+#include "gravenhold3/kinds/Locker.h"
+#include "gravenhold3/kinds/Room.h"
 #include "gravenhold3/kinds/Stars.h"
-#include "gravenhold3/lab/CrewLog.h"
 
 namespace gh::gravenhold3 {
 namespace {
@@ -18,32 +20,11 @@ bool tossGem(Game& game) {
     }
     game.play("ding02"_snd);
     game.mainLabel.type("I've tossed the crystal in with the rest of them.", LONG_HOLD);
-    game.inventory.removeItem(game.selectedItem);
-    game.selectedItem.clear();
+    game.useUpHeldItem();
     game.location().updateElements();
     game.mouseDown = false;
     return true;
 }
-
-class LabLocker2 : public Own<HotSpot> {
-public:
-    explicit LabLocker2(Location& ward) : ElementOf(ward, {.name = "LabLocker2", .hitMap = "lab2_locker_HM"_hit}) {
-        setSheet("lab2_locker"_pic, {{"closed", 1, 1, 5}, {"open", 0, 0, 5}});
-    }
-
-    void update() override {
-        active = !data().labLocker2;
-        show(data().labLocker2 ? "open" : "closed");
-    }
-
-private:
-    void use(Point /*at*/) override {
-        game.play("locker"_snd);
-        data().labLocker2 = true;
-        game.lockInput(1);
-        locationReference.updateElements();
-    }
-};
 
 class Lab2Crystals : public Own<HotSpot> {
 public:
@@ -95,10 +76,8 @@ private:
         game.play("computer_click1"_snd);
         game.play("computer_click2"_snd);
         say("Go to hell you blue piece of crap...", LONG_HOLD);
-        game.dialogLabel.position = READOUT_POSITION;
-        game.dialogLabel.type("[Use data pad to detonate]", 60);
-        game.inventory.removeItem(game.selectedItem);
-        game.selectedItem.clear();
+        game.announce("[Use data pad to detonate]", 60);
+        game.useUpHeldItem();
         setPlanted(true);
     }
 
@@ -119,15 +98,19 @@ private:
 };
 
 /// The ward behind the laboratory.
-class Lab2 : public Screen {
+class Lab2 : public Room {
 public:
     explicit Lab2(Game& owner)
-        : Screen(owner, {.name = "Lab2", .picture = "engineering1"_pic, .lightType = 17, .ambientLight = 0.8}) {
+        : Room(owner, {.name = "Lab2", .picture = "engineering1"_pic, .lightType = 17, .ambientLight = 0.8}) {
         constexpr const char* HARMLESS = "Explosive materials... harmless without an igniter.";
 
         add<Stars>();
         add<Backdrop>("LabTlo2", "lab2"_pic);
-        add<LabLocker2>();
+        add<Locker>({.name = "LabLocker2",
+                     .sheet = "lab2_locker"_pic,
+                     .hitMap = "lab2_locker_HM"_hit,
+                     .open = &GameData::labLocker2,
+                     .pause = 1});
         add<PickUp>({.name = "Lab2Explosives",
                      .sheet = "lab2_explosives"_pic,
                      .hitMap = "lab2_explosives_HM"_hit,
@@ -154,20 +137,15 @@ public:
                   .target = "Lab1",
                   .walkSound = 1,
                   .when = [this] { return data().labOption == MixerPage::Off; },
-                  .onLeave = [this] { data().previousLocation = name(); }});
-        add<CrewLog>({.name = "Lab2Log",
-                      .sheet = "lab2_log"_pic,
-                      .hitMap = "lab2_log_HM"_hit,
-                      .downloaded = &GameData::log5,
-                      .page = PadPage::Log5});
+                  .onLeave = markPassage()});
+        add<CrewLog>({.name = "Lab2Log", .sheet = "lab2_log"_pic, .hitMap = "lab2_log_HM"_hit, .page = PadPage::Log5});
         for (const auto& element : elements()) element->behindParticles = true;
     }
 
     void init() override {
+        Room::init();
         game.panic(0.12);
         game.setLoopedSound("glow"_snd);
-        game.changeMusic("music_ambient"_snd);
-        updateElements();
     }
 };
 

@@ -56,7 +56,8 @@ public:
                               .hitMap = "lab_mixer_HM"_hit,
                               .caption = "Centrifugal mixer. I can use it to mix components.",
                               .when = [this] { return data().labOption == MixerPage::Off; },
-                              .frame = [this] { return frame(); }}) {}
+                              .frame = [this] { return frame(); },
+                              .wake = [this] { data().labOption = MixerPage::Components; }}) {}
 
 private:
     enum Frame { Empty, Done, OneFilled, TwoFilled, ThreeFilled, Confirm, Off };
@@ -76,9 +77,7 @@ private:
         } else if (data().mixture != NOTHING) {
             say(data().mixtureTaken ? "I already have a mixture." : "The mixture is ready.");
         } else if (game.selectedItem.empty()) {
-            game.play("computer_click2"_snd);
-            data().labOption = MixerPage::Components;
-            locationReference.updateElements();
+            ConsoleScreen::use(at);
         } else if (loaded(data())) {
             say("There is no more room for components...");
         } else if (const Ingredient* ingredient = heldIngredient(game)) {
@@ -101,8 +100,7 @@ private:
 
     void pourIn(const Ingredient& ingredient, Point at) {
         if (slotWith(data(), ingredient.formula)) return say("I've already added this.");
-        game.inventory.removeItem(ingredient.item);
-        game.selectedItem.clear();
+        game.useUpHeldItem();
         data().*ingredient.held = false;
         game.play(ingredient.mixSound);
         *slotWith(data(), NOTHING) = ingredient.formula;
@@ -111,34 +109,28 @@ private:
 };
 
 /// Asks for confirmation, and at the second click runs the mixer.
-class StartOption : public Own<HotSpot> {
-public:
-    explicit StartOption(Location& lab) : ElementOf(lab, {.name = "LabComputer2", .hitMap = "lab_mixer_opt2_HM"_hit}) {}
-
-    void update() override {
-        const MixerPage page = data().labOption;
-        active = loaded(data()) && (page == MixerPage::Components || page == MixerPage::Question);
+void start(Screen& lab) {
+    GameData& data = lab.data();
+    if (data.labOption == MixerPage::Components) {
+        lab.game.play("computer_click1"_snd);
+        data.labOption = MixerPage::Question;
+    } else if (lab.game.passTime(RUN_MINUTES) > 0) {
+        lab.game.play("computer_click1"_snd);
+        lab.game.play("mixer"_snd);
+        data.mixture = sumOfSlots(data);
+        emptySlots(data);
+        data.labOption = MixerPage::Done;
+        lab.updateElements();
+        lab.game.goThroughBlack(lab.name(), Pace::Slow);
     }
+}
 
-private:
-    void use(Point /*at*/) override {
-        if (data().labOption == MixerPage::Components) {
-            turnTo(MixerPage::Question);
-        } else if (game.passTime(RUN_MINUTES) > 0) {
-            data().mixture = sumOfSlots(data());
-            emptySlots(data());
-            turnTo(MixerPage::Done);
-            game.play("mixer"_snd);
-            game.goThroughBlack("Lab1", Pace::Slow);
-        }
-    }
-
-    void turnTo(MixerPage page) {
-        game.play("computer_click1"_snd);
-        data().labOption = page;
-        locationReference.updateElements();
-    }
-};
+void goBack(Game& game) {
+    MixerPage& page = game.gameData().labOption;
+    const bool cancelled = page == MixerPage::Question;
+    game.play(cancelled ? "computer_click1"_snd : "computer_click2"_snd);
+    page = cancelled ? MixerPage::Components : MixerPage::Off;
+}
 
 }  // namespace
 
@@ -148,23 +140,27 @@ const Ingredient* heldIngredient(const Game& game) {
 }
 
 void addMixer(Screen& lab) {
+    const auto on = [&lab](MixerPage page) { return lab.data().labOption == page; };
+    const auto canClear = [&lab, on] { return on(MixerPage::Components) && lab.data().component1 != NOTHING; };
+    const auto canStart = [&lab, on] {
+        return loaded(lab.data()) && (on(MixerPage::Components) || on(MixerPage::Question));
+    };
+
     lab.add<Lab1Mixer>();
     lab.add<ConsoleOption>(
-        {.name = "LabComputer1",
-         .hitMap = "lab_mixer_opt1_HM"_hit,
-         .when = [&lab] { return lab.data().labOption == MixerPage::Components && lab.data().component1 != NOTHING; },
-         .effect = [&lab] { emptySlots(lab.data()); }});
-    lab.add<StartOption>();
-    lab.add<HotSpot>({.name = "LabComputer3",
-                      .hitMap = "lab_mixer_opt3_HM"_hit,
-                      .when = [&lab] { return lab.data().labOption != MixerPage::Off; },
-                      .effect =
-                          [&lab](Point) {
-                              const bool cancelled = lab.data().labOption == MixerPage::Question;
-                              lab.game.play(cancelled ? "computer_click1"_snd : "computer_click2"_snd);
-                              lab.data().labOption = cancelled ? MixerPage::Components : MixerPage::Off;
-                              lab.updateElements();
-                          }});
+        {.name = "LabComputer1", .hitMap = "lab_mixer_opt1_HM"_hit, .when = canClear, .effect = [&lab](Point) {
+             emptySlots(lab.data());
+         }});
+    lab.add<ConsoleOption>({.name = "LabComputer2",
+                            .hitMap = "lab_mixer_opt2_HM"_hit,
+                            .sound = {},
+                            .when = canStart,
+                            .effect = [&lab](Point) { start(lab); }});
+    lab.add<ConsoleOption>({.name = "LabComputer3",
+                            .hitMap = "lab_mixer_opt3_HM"_hit,
+                            .sound = {},
+                            .when = [on] { return !on(MixerPage::Off); },
+                            .effect = [&lab](Point) { goBack(lab.game); }});
 }
 
 }  // namespace gh::gravenhold3

@@ -1,22 +1,16 @@
-#include "gravenhold3/Locations.h"
+#include "gravenhold3/kinds/Room.h"
 
 namespace gh::gravenhold3 {
 namespace {
 
 /// The doctor's note on the laboratory wall, close up.
-class Recepie : public Screen {
+class Recepie : public Room {
 public:
     explicit Recepie(Game& owner)
-        : Screen(owner, {.name = "Recepie", .picture = "lab_recepie"_pic, .lightType = 1, .ambientLight = 0.8}) {
+        : Room(owner, {.name = "Recepie", .picture = "lab_recepie"_pic, .lightType = 1, .ambientLight = 0.8}) {
         add<Way>({.name = "Lab1Recepie2", .hitMap = "bottomwaypoint_HM"_hit, .target = "Lab1", .onLeave = [this] {
                       game.play("paper01"_snd);
                   }});
-    }
-
-    void init() override {
-        game.panic();
-        game.changeMusic("music_ambient"_snd);
-        updateElements();
     }
 };
 

@@ -102,12 +102,12 @@ public:
         add<HotSpot>({.name = "PadExit", .hitMap = "bottomwaypoint2_HM"_hit, .effect = [this](Point) { putAway(); }});
         addMenu();
 
-        addLog("PadLog1", PadPage::Log1, &GameData::log1, "pad_log1"_pic, "pad_log1_HM"_hit);
-        addLog("PadLog2", PadPage::Log2, &GameData::log2, "pad_log2"_pic, "pad_log2_HM"_hit);
-        addLog("PadLog3", PadPage::Log3, &GameData::log3, "pad_log3"_pic, "pad_log3_HM"_hit);
-        addLog("PadLog4", PadPage::Log4, &GameData::log4, "pad_log4"_pic, "pad_log4_HM"_hit);
-        addLog("PadLog5", PadPage::Log5, &GameData::log5, "pad_log5"_pic, "pad_log5_HM"_hit);
-        addLog("PadLog6", PadPage::Log6, &GameData::log6, "pad_log6"_pic, "pad_log6_HM"_hit);
+        addLog("PadLog1", PadPage::Log1, "pad_log1"_pic, "pad_log1_HM"_hit);
+        addLog("PadLog2", PadPage::Log2, "pad_log2"_pic, "pad_log2_HM"_hit);
+        addLog("PadLog3", PadPage::Log3, "pad_log3"_pic, "pad_log3_HM"_hit);
+        addLog("PadLog4", PadPage::Log4, "pad_log4"_pic, "pad_log4_HM"_hit);
+        addLog("PadLog5", PadPage::Log5, "pad_log5"_pic, "pad_log5_HM"_hit);
+        addLog("PadLog6", PadPage::Log6, "pad_log6"_pic, "pad_log6_HM"_hit);
 
         const auto asking = [this] { return on(PadPage::Camera) || on(PadPage::Detonation); };
         add<HotSpot>(
@@ -189,17 +189,17 @@ private:
         add<HotSpot>({.name = std::move(name), .hitMap = hitMap, .when = std::move(unlocked), .effect = press});
     }
 
-    void addLog(std::string name, PadPage page, bool GameData::*downloaded, PictureName sheet, HitMapName tab) {
-        const auto look = [this, page, downloaded] {
+    void addLog(std::string name, PadPage page, PictureName sheet, HitMapName tab) {
+        const auto look = [this, page] {
             if (on(page)) return "on";
-            return data().*downloaded ? "off" : "hide";
+            return data().downloaded(page) ? "off" : "hide";
         };
         add<Panel>({.name = std::move(name),
                     .sheet = sheet,
                     .frames = {"off", "on", "hide"},
                     .look = look,
                     .hitMap = tab,
-                    .when = [this, page, downloaded] { return data().*downloaded && !on(page); },
+                    .when = [this, page] { return data().downloaded(page) && !on(page); },
                     .effect = [this, page](Point) { pressKey(page); }});
     }
 

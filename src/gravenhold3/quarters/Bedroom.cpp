@@ -1,8 +1,9 @@
 // The bunk room, where the suit is waiting.
 
-#include "gravenhold3/Locations.h"
 #include "gravenhold3/kinds/CoolDown.h"
 #include "gravenhold3/kinds/Flicker.h"
+#include "gravenhold3/kinds/Locker.h"
+#include "gravenhold3/kinds/Room.h"
 #include "gravenhold3/kinds/Stars.h"
 
 namespace gh::gravenhold3 {
@@ -64,53 +65,38 @@ public:
 
     void action(Point /*at*/, bool /*press*/) override {
         data().previousLocation = locationReference.name();
-        game.setNextLocation("Quarters2");
-        game.playWalkSound(1);
+        game.walkTo("Quarters2");
     }
 };
 
-class Locker : public Own<GameElement> {
+/// The crew's lockers can be shut again.
+class CrewLocker : public Locker {
 public:
-    struct Setup {
-        std::string name;
-        PictureName sheet;
-        HitMapName hitMap;
-        bool GameData::*open;
-    };
-
-    Locker(Location& location, const Setup& setup) : ElementOf(location, setup.name), _open(setup.open) {
-        setSheet(setup.sheet, {{"closed", 1, 1, 5}, {"open", 0, 0, 5}});
-        setHitMap(setup.hitMap);
-        behindParticles = true;
-    }
-
-    void update() override {
-        show(data().*_open ? "open" : "closed");
-        active = canSearch(data());
-    }
-
-    void action(Point /*at*/, bool /*press*/) override {
-        data().*_open = !(data().*_open);
-        game.play("locker"_snd);
-        locationReference.updateElements();
-        coolDown(*this, 1);
-    }
-
-private:
-    bool GameData::*_open;
-};
-
-/// The captain's locker, which leaves a gap in its hit map while his card lies there.
-class BedroomLocker1 : public Locker {
-public:
-    explicit BedroomLocker1(Location& location)
-        : Locker(location, {.name = "BedroomLocker1",
-                            .sheet = "bedroom_locker1"_pic,
-                            .hitMap = "bedroom_locker1_HM"_hit,
-                            .open = &GameData::bedroomLocker1}) {}
+    CrewLocker(Location& location, const Setup& setup) : Locker(location, setup) { behindParticles = true; }
 
     void update() override {
         Locker::update();
+        active = canSearch(data());
+    }
+
+private:
+    void use(Point at) override {
+        Locker::use(at);
+        coolDown(*this, 1);
+    }
+};
+
+/// The captain's locker, which leaves a gap in its hit map while his card lies there.
+class BedroomLocker1 : public CrewLocker {
+public:
+    explicit BedroomLocker1(Location& location)
+        : CrewLocker(location, {.name = "BedroomLocker1",
+                                .sheet = "bedroom_locker1"_pic,
+                                .hitMap = "bedroom_locker1_HM"_hit,
+                                .open = &GameData::bedroomLocker1}) {}
+
+    void update() override {
+        CrewLocker::update();
         const bool cardInView = data().bedroomLocker1 && !data().captainsCardTaken;
         setHitMap(cardInView ? "bedroom_locker1_HMb"_hit : "bedroom_locker1_HM"_hit);
     }
@@ -140,32 +126,26 @@ private:
     }
 };
 
-class Bedroom : public Screen {
+/// The looped sound is left alone: the hum of the memory follows the pilot back in here.
+class Bedroom : public Room {
 public:
     explicit Bedroom(Game& owner)
-        : Screen(owner, {.name = "Bedroom", .picture = "bedroom"_pic, .lightType = 11, .ambientLight = 0.8}) {
+        : Room(owner, {.name = "Bedroom", .picture = "bedroom"_pic, .lightType = 11, .ambientLight = 0.8}) {
         add<Stars>();
         add<Backdrop>("BedroomTlo", "bedroom"_pic);
         add<BedroomDarkness>();
         add<BedroomSwitch>();
         add<BedroomDoor>();
-        add<Locker>({.name = "BedroomLocker3",
-                     .sheet = "bedroom_locker3"_pic,
-                     .hitMap = "bedroom_locker3_HM"_hit,
-                     .open = &GameData::bedroomLocker3});
-        add<Locker>({.name = "BedroomLocker2",
-                     .sheet = "bedroom_locker2"_pic,
-                     .hitMap = "bedroom_locker2_HM"_hit,
-                     .open = &GameData::bedroomLocker2});
+        add<CrewLocker>({.name = "BedroomLocker3",
+                         .sheet = "bedroom_locker3"_pic,
+                         .hitMap = "bedroom_locker3_HM"_hit,
+                         .open = &GameData::bedroomLocker3});
+        add<CrewLocker>({.name = "BedroomLocker2",
+                         .sheet = "bedroom_locker2"_pic,
+                         .hitMap = "bedroom_locker2_HM"_hit,
+                         .open = &GameData::bedroomLocker2});
         add<BedroomLocker1>();
         add<BedroomCard>(game.itemCard2);
-    }
-
-    /// The looped sound is left alone: the hum of the memory follows the pilot back in here.
-    void init() override {
-        game.panic();
-        game.changeMusic("music_ambient"_snd);
-        updateElements();
     }
 };
 

@@ -1,9 +1,10 @@
 // The mess hall: dark until the corridor's fuse is in.
 
-#include "gravenhold3/Locations.h"
 #include "gravenhold3/kinds/ConsoleOption.h"
+#include "gravenhold3/kinds/ConsoleScreen.h"
 #include "gravenhold3/kinds/CoolDown.h"
 #include "gravenhold3/kinds/Flicker.h"
+#include "gravenhold3/kinds/Room.h"
 #include "gravenhold3/kinds/SlidingDoor.h"
 #include "gravenhold3/kinds/Stars.h"
 
@@ -62,73 +63,19 @@ private:
     Quarters1Darkness& _darkness;
 };
 
-class QuartersDispenser : public Own<HotSpot> {
-public:
-    QuartersDispenser(Location& location, Condition when)
-        : ElementOf(location, {.name = "QuartersDispenser",
-                               .hitMap = "mess1_vend_HM"_hit,
-                               .caption = "Food dispenser",
-                               .when = std::move(when)}) {
-        setSheet("quarters_vending"_pic,
-                 {{"off", 3, 3, 5}, {"welcome", 0, 0, 5}, {"thanks", 1, 1, 5}, {"vodka", 2, 2, 5}});
-        beforeLight = true;
+int dispenserFrame(DispenserPage page) {
+    enum Frame { WELCOME, THANKS, VODKA, OFF };
+    switch (page) {
+        case DispenserPage::Menu:
+            return WELCOME;
+        case DispenserPage::FoodServed:
+            return THANKS;
+        case DispenserPage::AlcoholServed:
+            return VODKA;
+        default:
+            return OFF;
     }
-
-    void update() override {
-        HotSpot::update();
-        switch (data().dispenserOption) {
-            case DispenserPage::Off:
-                return show("off");
-            case DispenserPage::Menu:
-                return show("welcome");
-            case DispenserPage::FoodServed:
-                return show("thanks");
-            case DispenserPage::AlcoholServed:
-                return show("vodka");
-        }
-    }
-
-private:
-    void use(Point /*at*/) override {
-        if (!game.selectedItem.empty()) return;
-        game.play("computer_click2"_snd);
-        data().dispenserOption = DispenserPage::Menu;
-        locationReference.updateElements();
-    }
-};
-
-/// A row of the dispenser's menu.
-class Dish : public Own<HotSpot> {
-public:
-    struct Setup {
-        std::string name;
-        HitMapName hitMap;
-        InventoryItem* item = nullptr;
-        bool GameData::*taken = nullptr;
-        DispenserPage served = DispenserPage::FoodServed;
-    };
-
-    Dish(Location& location, Setup setup)
-        : ElementOf(location, {.name = setup.name, .hitMap = setup.hitMap}), _dish(std::move(setup)) {}
-
-    void update() override { active = data().dispenserOption == DispenserPage::Menu; }
-
-private:
-    void use(Point at) override {
-        if (data().*_dish.taken) {
-            say("I don't need any more of that");
-            return;
-        }
-        game.play("computer_click2"_snd);
-        game.play("vending"_snd);
-        data().*_dish.taken = true;
-        game.inventory.addItem(*_dish.item, at);
-        data().dispenserOption = _dish.served;
-        locationReference.updateElements();
-    }
-
-    Setup _dish;
-};
+}
 
 class QuartersKnife : public Own<HotSpot> {
 public:
@@ -196,12 +143,11 @@ private:
     }
 };
 
-class Quarters1 : public Screen {
+class Quarters1 : public Room {
 public:
-    explicit Quarters1(Game& owner) : Screen(owner, {.name = "Quarters1", .picture = "mess1"_pic}) {
+    explicit Quarters1(Game& owner) : Room(owner, {.name = "Quarters1", .picture = "mess1"_pic}) {
         const Condition consoleOff = [this] { return data().dispenserOption == DispenserPage::Off; };
         const Condition litAndFree = [this, consoleOff] { return data().fuseUsed && consoleOff(); };
-        const Callback markPassage = [this] { data().previousLocation = name(); };
 
         add<Stars>();
         add<Backdrop>("Quarters1Tlo", "mess1"_pic);
@@ -210,45 +156,57 @@ public:
                   .target = "Corridor3",
                   .walkSound = 1,
                   .when = consoleOff,
-                  .onLeave = markPassage});
+                  .onLeave = markPassage()});
         auto& darkness = add<Quarters1Darkness>();
         add<Way>({.name = "Quarters1Waypoint2",
                   .hitMap = "wapoint_right"_hit,
                   .target = "Quarters2",
                   .walkSound = 1,
                   .when = litAndFree,
-                  .onLeave = markPassage});
+                  .onLeave = markPassage()});
         add<Quarters1WaypointToilet>(darkness, litAndFree);
-        add<QuartersDispenser>(litAndFree);
-        add<Dish>({.name = "QuartersComputer0",
-                   .hitMap = "lab_mixer_opt0_HM"_hit,
-                   .item = &game.itemRation,
-                   .taken = &GameData::foodTaken});
-        add<Dish>({.name = "QuartersComputer1",
-                   .hitMap = "lab_mixer_opt1_HM"_hit,
-                   .item = &game.itemPancakes,
-                   .taken = &GameData::pancakesTaken});
-        add<Dish>({.name = "QuartersComputer2",
-                   .hitMap = "lab_mixer_opt2_HM"_hit,
-                   .item = &game.itemVodka,
-                   .taken = &GameData::vodkaTaken,
-                   .served = DispenserPage::AlcoholServed});
+        add<ConsoleScreen>({.name = "QuartersDispenser",
+                            .sheet = "quarters_vending"_pic,
+                            .hitMap = "mess1_vend_HM"_hit,
+                            .caption = "Food dispenser",
+                            .when = litAndFree,
+                            .frame = [this] { return dispenserFrame(data().dispenserOption); },
+                            .wake = [this] { data().dispenserOption = DispenserPage::Menu; }});
+        addDish("QuartersComputer0", "lab_mixer_opt0_HM"_hit, game.itemRation, &GameData::foodTaken);
+        addDish("QuartersComputer1", "lab_mixer_opt1_HM"_hit, game.itemPancakes, &GameData::pancakesTaken);
+        addDish("QuartersComputer2", "lab_mixer_opt2_HM"_hit, game.itemVodka, &GameData::vodkaTaken,
+                DispenserPage::AlcoholServed);
         add<ConsoleOption>({.name = "QuartersComputer3",
                             .hitMap = "lab_mixer_opt3_HM"_hit,
                             .sound = "computer_click1"_snd,
                             .when = std::not_fn(consoleOff),
-                            .effect = [this] { data().dispenserOption = DispenserPage::Off; }});
+                            .effect = [this](Point) { data().dispenserOption = DispenserPage::Off; }});
         add<QuartersKnife>(litAndFree);
         add<QBloodDrop>();
         add<QuartersBlood>();
     }
 
     void init() override {
-        game.panic();
         lightType = data().fuseUsed ? 12 : 0;
         ambientLight = data().fuseUsed ? 0.8 : 1;
-        game.changeMusic("music_ambient"_snd);
-        updateElements();
+        Room::init();
+    }
+
+private:
+    void addDish(std::string rowName, HitMapName row, InventoryItem& dish, Flag taken,
+                 DispenserPage served = DispenserPage::FoodServed) {
+        const auto serve = [this, &dish, taken, served](Point at) {
+            game.play("vending"_snd);
+            taken.in(data()) = true;
+            game.inventory.addItem(dish, at);
+            data().dispenserOption = served;
+        };
+        add<ConsoleOption>(
+            {.name = std::move(rowName),
+             .hitMap = row,
+             .when = [this] { return data().dispenserOption == DispenserPage::Menu; },
+             .refusal = [this, taken] { return taken.in(data()) ? "I don't need any more of that" : ""; },
+             .effect = serve});
     }
 };
 

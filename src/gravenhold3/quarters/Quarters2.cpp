@@ -1,7 +1,7 @@
 // Hydroponics, with the locked door of the bunk room.
 
-#include "gravenhold3/Locations.h"
 #include "gravenhold3/kinds/Flicker.h"
+#include "gravenhold3/kinds/Room.h"
 #include "gravenhold3/kinds/SlidingDoor.h"
 #include "gravenhold3/kinds/Stars.h"
 #include "gravenhold3/kinds/Supply.h"
@@ -42,10 +42,10 @@ private:
     }
 };
 
-class Quarters2 : public Screen {
+class Quarters2 : public Room {
 public:
     explicit Quarters2(Game& owner)
-        : Screen(owner, {.name = "Quarters2", .picture = "mess2"_pic, .lightType = 13, .ambientLight = 0.8}) {
+        : Room(owner, {.name = "Quarters2", .picture = "mess2"_pic, .lightType = 13, .ambientLight = 0.8}) {
         const Callback forgetPassage = [this] { data().previousLocation.clear(); };
 
         add<Stars>();
@@ -99,11 +99,9 @@ public:
     }
 
     void init() override {
-        game.panic();
         data().lockdown = false;
         game.setLoopedSound();
-        game.changeMusic("music_ambient"_snd);
-        updateElements();
+        Room::init();
     }
 };
 

@@ -1,31 +1,25 @@
 // The bunk room's keypad. One wrong code draws a warning, every later one a lockdown.
 
 #include <algorithm>
-#include <array>
 
-#include "gravenhold3/Locations.h"
 #include "gravenhold3/kinds/Flicker.h"
+#include "gravenhold3/kinds/Room.h"
 
 namespace gh::gravenhold3 {
 namespace {
 
-constexpr int CODE_LENGTH = 4;
-constexpr int EMPTY = -1;
 constexpr int LOCKDOWN_MINUTES = 30;
-constexpr std::array CODE{&GameData::code1, &GameData::code2, &GameData::code3, &GameData::code4};
-constexpr std::array ENTRY{&GameData::tileroomNumber1, &GameData::tileroomNumber2, &GameData::tileroomNumber3,
-                           &GameData::tileroomNumber4};
 
 int digitsEntered(const GameData& data) {
-    return static_cast<int>(std::ranges::count_if(ENTRY, [&](auto slot) { return data.*slot != EMPTY; }));
+    return static_cast<int>(std::ranges::count_if(CODE_ENTRY, [&](auto slot) { return data.*slot != NO_DIGIT; }));
 }
 
 bool entryIsRight(const GameData& data) {
-    return std::ranges::equal(ENTRY, CODE, [&](auto slot, auto digit) { return data.*slot == data.*digit; });
+    return std::ranges::equal(CODE_ENTRY, CODE, [&](auto slot, auto digit) { return data.*slot == data.*digit; });
 }
 
 void clearEntry(GameData& data) {
-    for (const auto slot : ENTRY) data.*slot = EMPTY;
+    for (const auto slot : CODE_ENTRY) data.*slot = NO_DIGIT;
 }
 
 /// The status light, which also judges a full entry. It comes first, so that the keys already see its verdict.
@@ -56,14 +50,14 @@ public:
 private:
     void reject() {
         constexpr int HOLD = 240;
-        game.dialogLabel.position = {120, 40};
+        constexpr Point POSITION{120, 40};
         if (data().codeWrong) {
-            game.dialogLabel.type("Computer: \"INVALID CODE. INITIATING A 30 MINUTE LOCKDOWN.\"", HOLD);
+            game.announce("Computer: \"INVALID CODE. INITIATING A 30 MINUTE LOCKDOWN.\"", HOLD, POSITION);
             data().lockdown = true;
             locationReference.delayedCall(2, [this] { sitOutLockdown(); });
         } else {
-            game.dialogLabel.type("Computer: \"INVALID CODE. NEXT FAILURE WILL RESULT IN A 30 MINUTE LOCKDOWN.\"",
-                                  HOLD);
+            game.announce("Computer: \"INVALID CODE. NEXT FAILURE WILL RESULT IN A 30 MINUTE LOCKDOWN.\"", HOLD,
+                          POSITION);
         }
         data().codeWrong = true;
         game.mouseActive = false;
@@ -82,9 +76,7 @@ private:
     void sitOutLockdown() {
         game.goThroughBlack("Quarters2", Pace::Slow);
         clearEntry(data());
-        for (int place = data().knownCodeNumbers; place < CODE_LENGTH; ++place) {
-            data().*CODE.at(place) = static_cast<int>(game.random() * 10);
-        }
+        game.drawCode();
         game.passTime(LOCKDOWN_MINUTES);
     }
 };
@@ -103,7 +95,7 @@ public:
 
     void update() override {
         const int slot = _place - (CODE_LENGTH - digitsEntered(data()));
-        show(slot < 0 ? "null" : std::to_string(data().*ENTRY[slot]));
+        show(slot < 0 ? "null" : std::to_string(data().*CODE_ENTRY[slot]));
     }
 
 private:
@@ -126,8 +118,8 @@ private:
     void use(Point /*at*/) override {
         show("press");
         const int entered = digitsEntered(data());
-        if (_digit && entered < CODE_LENGTH) data().*ENTRY[entered] = *_digit;
-        if (!_digit && entered > 0) data().*ENTRY[entered - 1] = EMPTY;
+        if (_digit && entered < CODE_LENGTH) data().*CODE_ENTRY[entered] = *_digit;
+        if (!_digit && entered > 0) data().*CODE_ENTRY[entered - 1] = NO_DIGIT;
         game.play("click01"_snd);
         locationReference.updateElements();
     }
@@ -135,10 +127,10 @@ private:
     std::optional<int> _digit;
 };
 
-class LocationTileroom2 : public Screen {
+class LocationTileroom2 : public Room {
 public:
     explicit LocationTileroom2(Game& owner)
-        : Screen(owner, {.name = "Tileroom2", .picture = "tileroom2"_pic, .lightType = 1, .ambientLight = 0.9}) {
+        : Room(owner, {.name = "Tileroom2", .picture = "tileroom2"_pic, .lightType = 1, .ambientLight = 0.9}) {
         add<ElementTileroom2Light>();
         add<Display>(0, "tileroom2_numbers1"_pic);
         add<Display>(1, "tileroom2_numbers2"_pic);
@@ -165,17 +157,9 @@ public:
                       .effect = [this](Point) { stepBack(); }});
     }
 
-    void init() override {
-        game.panic();
-        game.changeMusic("music_ambient"_snd);
-        updateElements();
-    }
-
 private:
     void stepBack() {
-        if (data().lockdown) return;
-        game.setNextLocation("Quarters2");
-        game.playWalkSound(1);
+        if (!data().lockdown) game.walkTo("Quarters2");
     }
 };
 

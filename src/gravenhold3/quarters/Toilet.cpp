@@ -1,8 +1,9 @@
 // The washroom: detergent, a mirror, and two drains for a flask's contents.
 
-#include "gravenhold3/Locations.h"
 #include "gravenhold3/kinds/Drain.h"
 #include "gravenhold3/kinds/Flicker.h"
+#include "gravenhold3/kinds/Locker.h"
+#include "gravenhold3/kinds/Room.h"
 #include "gravenhold3/kinds/SlidingDoor.h"
 #include "gravenhold3/kinds/Supply.h"
 
@@ -40,41 +41,6 @@ private:
     Flicker& _tube;
 };
 
-class ToiletToilet : public Own<HotSpot> {
-public:
-    explicit ToiletToilet(Location& location)
-        : ElementOf(location, {.name = "ToiletToilet", .hitMap = "toilet_wc_HM"_hit, .caption = "A toilet"}) {}
-
-private:
-    void use(Point at) override {
-        if (pourAway(game, at)) {
-            coolDown(*this, 1);
-        } else {
-            say("I don't have to use it right now.");
-        }
-    }
-};
-
-class ToiletLocker : public Own<HotSpot> {
-public:
-    explicit ToiletLocker(Location& location)
-        : ElementOf(location, {.name = "ToiletLocker", .hitMap = "toilet_locker_HM"_hit}) {
-        setSheet("toilet_locker"_pic, {{"closed", 1, 1, 5}, {"open", 0, 0, 5}});
-    }
-
-    void update() override {
-        active = !data().toiletLocker;
-        show(active ? "closed" : "open");
-    }
-
-private:
-    void use(Point /*at*/) override {
-        game.play("locker"_snd);
-        data().toiletLocker = true;
-        locationReference.updateElements();
-    }
-};
-
 class ToiletMirror : public Own<HotSpot> {
 public:
     explicit ToiletMirror(Location& location)
@@ -96,14 +62,17 @@ private:
     }
 };
 
-class Toilet : public Screen {
+class Toilet : public Room {
 public:
     explicit Toilet(Game& owner)
-        : Screen(owner, {.name = "Toilet", .picture = "toilet"_pic, .lightType = 11, .ambientLight = 0.8}) {
+        : Room(owner, {.name = "Toilet", .picture = "toilet"_pic, .lightType = 11, .ambientLight = 0.8}) {
         auto& tube = add<Flicker>(
             {.name = "ToiletDarkness", .sheet = "toilet_thisisawasteoftime"_pic, .volume = TUBE_VOLUME_DOOR_OPEN});
         add<ToiletWaypoint>(tube);
-        add<ToiletToilet>();
+        add<Drain>({.name = "ToiletToilet",
+                    .hitMap = "toilet_wc_HM"_hit,
+                    .caption = "A toilet",
+                    .text = "I don't have to use it right now."});
         add<Supply>({.name = "ToiletDetergent",
                      .hitMap = "toilet_detergents_HM"_hit,
                      .caption = "A stack of detergent bottles",
@@ -112,22 +81,16 @@ public:
                      .text = "I've taken a bottle of detergent.",
                      .refusal = "I don't need more detergent now.",
                      .when = [this] { return data().toiletLocker; }});
-        add<ToiletLocker>();
+        add<Locker>({.name = "ToiletLocker",
+                     .sheet = "toilet_locker"_pic,
+                     .hitMap = "toilet_locker_HM"_hit,
+                     .open = &GameData::toiletLocker});
         add<ToiletMirror>();
         add<Remark>({.name = "ToiletShower",
                      .hitMap = "toilet_shower_HM"_hit,
                      .caption = "I would love to take a hot shower...",
                      .text = "Unfortunately there is no time for that."});
-        add<HotSpot>(
-            {.name = "ToiletSink", .hitMap = "toilet_sink_HM"_hit, .caption = "A sink", .effect = [this](Point at) {
-                 pourAway(game, at);
-             }});
-    }
-
-    void init() override {
-        game.panic();
-        game.changeMusic("music_ambient"_snd);
-        updateElements();
+        add<Drain>({.name = "ToiletSink", .hitMap = "toilet_sink_HM"_hit});
     }
 };
 

@@ -10,7 +10,6 @@ namespace {
 constexpr double TAPE_NOISE = 0.2;
 constexpr double BURST_NOISE = 10;
 constexpr int TAPE_JITTER = 50;
-constexpr int CODE_LENGTH = 4;
 
 class Static : public Own<> {
 public:

@@ -11,8 +11,7 @@ public:
         std::string name;
         PictureName sheet;
         HitMapName hitMap;
-        Flag downloaded;
-        PadPage page = PadPage::Home;
+        PadPage page = PadPage::Log1;
         Condition when;
     };
 
@@ -23,7 +22,7 @@ public:
     }
 
     void update() override {
-        const bool present = !_log.downloaded.in(data());
+        const bool present = !data().downloaded(_log.page);
         show(present ? "present" : "taken");
         active = present && (!_log.when || _log.when());
     }
@@ -31,9 +30,8 @@ public:
 private:
     void use(Point /*at*/) override {
         game.play("pyk"_snd);
-        _log.downloaded.in(data()) = true;
         active = false;
-        game.openPad(_log.page);
+        game.downloadLog(_log.page);
     }
 
     Setup _log;
