@@ -17,6 +17,12 @@ namespace {
 // Three quarters of a second are queued ahead, which rides out a slow tick.
 constexpr int BUFFERS = 4;
 constexpr sf_count_t BUFFER_FRAMES = 8192;
+constexpr int SPEAKERS = 2;
+
+/// OpenAL pans a mono source, which costs it 4.5 dB; the sounds are levelled for the full signal on each speaker.
+void copyToBothSpeakers(short* samples, sf_count_t frames) {
+    for (sf_count_t i = frames * SPEAKERS - 1; i > 0; --i) samples[i] = samples[i / SPEAKERS];
+}
 
 class StreamedVoice : public Voice {
 public:
@@ -66,14 +72,15 @@ private:
     }
 
     bool queueNext(bool repeat) {
-        std::array<short, BUFFER_FRAMES * 2> samples{};
+        std::array<short, BUFFER_FRAMES * SPEAKERS> samples{};
         sf_count_t frames = sf_readf_short(_file.get(), samples.data(), BUFFER_FRAMES);
         if (frames <= 0 && repeat && sf_seek(_file.get(), 0, SEEK_SET) == 0) {
             frames = sf_readf_short(_file.get(), samples.data(), BUFFER_FRAMES);
         }
         if (frames <= 0) return false;
-        alBufferData(_idle.back(), _info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                     static_cast<ALsizei>(frames * _info.channels * sizeof(short)), _info.samplerate);
+        if (_info.channels == 1) copyToBothSpeakers(samples.data(), frames);
+        alBufferData(_idle.back(), AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(frames * SPEAKERS * sizeof(short)), _info.samplerate);
         alSourceQueueBuffers(_source, 1, &_idle.back());
         _idle.pop_back();
         _queuedFrames.push_back(frames);
