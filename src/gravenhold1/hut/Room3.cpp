@@ -42,9 +42,17 @@ public:
 
 private:
     void use(Point /*at*/) override {
-        if (!data().windowClosed) {
+        if (data().windowClosed) {
+            tryShutWindow();
+        } else {
             swing();
-        } else if (game.holding("planks")) {
+        }
+        rest(*this);
+        _room.updateElements();
+    }
+
+    void tryShutWindow() {
+        if (game.holding("planks")) {
             _room.planks->lay();
         } else if (data().windowLocked) {
             say("It's locked.");
@@ -56,8 +64,6 @@ private:
         } else {
             swing();
         }
-        rest(*this);
-        _room.updateElements();
     }
 
     void swing() {
