@@ -67,7 +67,6 @@ public:
     /// Opens a crowded bar round the pointer.
     void spread(PointF pointer);
 
-    double compression() const { return _compression; }
     bool hidden() const { return _y != 0; }
 
     std::vector<InventoryItem*> items;

@@ -39,7 +39,6 @@ public:
     int getWidth() const { return _width; }
     void setColor(Rgb colour);
     int time() const { return _time; }
-    double alpha() const { return _alpha; }
 
     /// Kept for the owner, who draws the label centred on `x` with its top at `y`.
     Point position;

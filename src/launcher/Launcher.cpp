@@ -106,7 +106,7 @@ void Launcher::handleMouse() {
         _events.pop_front();
         const auto [origin, scale] = placement();
         _pointer = {(event.at.x - origin.x) / (scale * SCENE_SCALE), (event.at.y - origin.y) / (scale * SCENE_SCALE)};
-        const bool inside = _pointer.x >= 0 && _pointer.y >= 0 && SCENE_RECT.contains(_pointer.whole());
+        const bool inside = inScene(_pointer);
 
         if (event.kind == MouseEvent::Kind::Press && inside) {
             _pressed = &game();

@@ -25,6 +25,7 @@ public:
     Meter(Location& location, std::string name, const OptionsScreen::Control& control, Scale scale)
         : GameElement(location, std::move(name)), _field(scale.field) {
         std::vector<AnimationSequence> levels;
+        levels.reserve(LEVELS);
         for (int level = 0; level < LEVELS; ++level) {
             levels.push_back(
                 {std::to_string(scale.lowestTenths + level * scale.tenthsPerLevel), level, level, 1, End::Hold});

@@ -78,6 +78,7 @@ Channel Audio::play(const Sound& sound, double volume, double startMilliseconds)
 
 void Audio::update() {
     // A notice may start sounds, which wait for the next tick, and may drop its own channel.
+    // NOLINTNEXTLINE(modernize-loop-convert): the list grows meanwhile
     for (std::size_t i = 0, count = _playing.size(); i < count; ++i) {
         Channel::Playback& playback = *_playing[i];
         if (!playback.voice) continue;

@@ -33,4 +33,9 @@ struct Rect {
 inline constexpr Size SCENE_SIZE{240, 180};
 inline constexpr Rect SCENE_RECT{0, 0, SCENE_SIZE.width, SCENE_SIZE.height};
 
+/// Dropping the fraction first would let in the strip between -1 and 0.
+inline bool inScene(PointF point) {
+    return point.x >= 0 && point.y >= 0 && point.x < SCENE_SIZE.width && point.y < SCENE_SIZE.height;
+}
+
 }  // namespace gh

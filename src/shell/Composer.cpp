@@ -24,13 +24,9 @@ const Picture& Composer::picture(PictureName name) const {
     return _game.library[name].picture();
 }
 
-bool Composer::pointerInside() const {
-    return _pointer.x >= 0 && _pointer.y >= 0 && SCENE_RECT.contains(_pointer.whole());
-}
-
 void Composer::drawGame(PointF pointer) {
     _pointer = pointer;
-    if (pointerInside()) _game.location().autoAction(pointer.whole(), _game.mouseDown);
+    if (inScene(pointer)) _game.location().autoAction(pointer.whole(), _game.mouseDown);
     for (const Layer layer : _game.rules.layers) draw(layer);
     drawPointer();
     _frame.scaleColours(_game.gameData().gamma);
@@ -61,7 +57,9 @@ void Composer::draw(Layer layer) {
             jitterRows(_frame, location.jitter, noise);
             rollScanLines(_frame, location.lines, noise);
             // The glitch keeps its full strength under a moving curtain.
-            if (_game.curtainNotAlpha() == 100) location.jitter = decayedJitter(location.jitter, location.minJitter);
+            if (_game.curtainNotAlpha() == Game::CURTAIN_CLEAR) {
+                location.jitter = decayedJitter(location.jitter, location.minJitter);
+            }
             break;
         case Layer::RowWobble:
             _wobble.apply(_frame, _pointer, location.jitter, noise);
@@ -136,7 +134,7 @@ void Composer::drawDialogLabel() {
 }
 
 void Composer::drawCurtain() {
-    const double clearness = std::abs(_game.curtainNotAlpha()) / 100.0;
+    const double clearness = static_cast<double>(std::abs(_game.curtainNotAlpha())) / Game::CURTAIN_CLEAR;
     if (_game.rules.curtain) {
         _frame.blend(picture(_game.rules.curtain), {}, 1 - clearness);
     } else {
@@ -148,7 +146,7 @@ void Composer::drawCurtain() {
 PictureName Composer::pointerPicture() const {
     const Location& location = _game.location();
     const ModuleRules& rules = _game.rules;
-    if (!pointerInside()) return "cursor1"_pic;
+    if (!inScene(_pointer)) return "cursor1"_pic;
     if (const Turn turn = location.rotation(_pointer); turn != Turn::None) {
         return turn == Turn::Right ? rules.turnRightPointer : rules.turnLeftPointer;
     }

@@ -25,7 +25,6 @@ private:
     void drawPointer();
     PictureName pointerPicture() const;
     const Picture& picture(PictureName name) const;
-    bool pointerInside() const;
 
     Game& _game;
     PointF _pointer;

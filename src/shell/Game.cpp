@@ -16,7 +16,6 @@ namespace gh {
 namespace {
 
 constexpr Size LABEL_SIZE{SCENE_SIZE.width - 2, SCENE_SIZE.height - 16};
-constexpr int CURTAIN_CLEAR = 100;
 constexpr int TICKS_AT_BLACK = 10;
 constexpr int FAST_STEP = 20;
 constexpr int SLOW_STEP = 5;

@@ -60,7 +60,8 @@ public:
     bool changingLocations() const { return _changingLocations; }
     /// The name most recently asked for.
     const std::string& nextLocationName() const { return _nextLocationName; }
-    /// 100 is clear, 0 black; it runs on to −100 as the curtain opens again.
+    static constexpr int CURTAIN_CLEAR = 100;
+    /// Falls from clear to 0, which is black, and on to minus clear as the curtain opens again.
     int curtainNotAlpha() const { return _curtainNotAlpha; }
 
     // ---- Input and time

@@ -8,9 +8,28 @@
 #include "platform/Random.h"
 
 namespace gh {
+namespace {
+
+constexpr int MOST_JITTERED_ROWS = 100;
+constexpr int JITTER_DECAY = 20;
+
+constexpr Rgb SCAN_LINE_COLOUR = 0x00FF00;
+constexpr unsigned SCAN_LINE_ALPHA = 0x11;
+constexpr int MOST_TORN_ROWS = 4;
+constexpr int WIDEST_TEAR = 5;
+constexpr int ROLL_BEYOND_FRAME = 10;
+
+constexpr int WOBBLE_SHAPES = 5;
+constexpr int WIDEST_WALK = 15;
+constexpr double HARDEST_SHAKE = 5;
+/// The shape has its full weight from 1 on, so it holds for half of each rise and fall.
+constexpr double PEAK_AMOUNT = 2;
+constexpr double AMOUNT_STEP = 0.01;
+
+}  // namespace
 
 void jitterRows(Bitmap& frame, int jitter, Random& random) {
-    for (int i = 0; i < std::min(jitter, 100); ++i) {
+    for (int i = 0; i < std::min(jitter, MOST_JITTERED_ROWS); ++i) {
         const int row = random.below(frame.height());
         frame.shiftRow(row, static_cast<int>(jitter / 20.0 - random.real() * jitter / 10));
     }
@@ -18,29 +37,29 @@ void jitterRows(Bitmap& frame, int jitter, Random& random) {
 
 void rollScanLines(Bitmap& frame, std::vector<int>& lines, Random& random) {
     for (int& line : lines) {
-        frame.fill({0, line, frame.width(), 1}, withAlpha(0x00FF00, 0x11));
-        const int torn = 1 + random.below(4);
+        frame.fill({0, line, frame.width(), 1}, withAlpha(SCAN_LINE_COLOUR, SCAN_LINE_ALPHA));
+        const int torn = 1 + random.below(MOST_TORN_ROWS);
         for (int above = 0; above < torn; ++above) {
-            const int reach = 5 - above;
+            const int reach = WIDEST_TEAR - above;
             frame.shiftRow(line - above, static_cast<int>(reach - random.real() * 2 * reach));
         }
-        if (++line > frame.height() + 10) line = -random.below(frame.height());
+        if (++line > frame.height() + ROLL_BEYOND_FRAME) line = -random.below(frame.height());
     }
 }
 
 int decayedJitter(int jitter, int minJitter) {
-    return std::max(jitter - 20, minJitter);
+    return std::max(jitter - JITTER_DECAY, minJitter);
 }
 
 void RowWobble::changeShape(Random& random) {
     constexpr double ROUNDING = 1e-9;
     _weirdJitterAmount += _weirdJitterStep;
-    if (_weirdJitterAmount >= 2 - ROUNDING) {
-        _weirdJitterStep = -0.01;
+    if (_weirdJitterAmount >= PEAK_AMOUNT - ROUNDING) {
+        _weirdJitterStep = -AMOUNT_STEP;
     } else if (_weirdJitterAmount <= ROUNDING) {
         _weirdJitterAmount = 0;
-        _weirdJitterStep = 0.01;
-        _weirdJitterMode = random.below(5);
+        _weirdJitterStep = AMOUNT_STEP;
+        _weirdJitterMode = random.below(WOBBLE_SHAPES);
     }
 }
 
@@ -61,7 +80,7 @@ double RowWobble::shapeAt(double nearness) const {
 }
 
 void RowWobble::walk(Random& random) {
-    int value = std::clamp(_jitterMax.back() + (random.real() < 0.5 ? -1 : 1), -15, 15);
+    int value = std::clamp(_jitterMax.back() + (random.real() < 0.5 ? -1 : 1), -WIDEST_WALK, WIDEST_WALK);
     if (value == 0) {
         const double nudge = random.real();
         if (nudge > 0.5) value = nudge > 0.75 ? -1 : 1;
@@ -74,7 +93,7 @@ void RowWobble::apply(Bitmap& frame, PointF pointer, int strength, Random& rando
     const PointF previous = _previousPointer.value_or(pointer);
     _previousPointer = pointer;
     const double travel = (previous.x - pointer.x + previous.y - pointer.y) * SCENE_SCALE;
-    const double shake = std::clamp(1 - travel / 20, -5.0, 5.0);
+    const double shake = std::clamp(1 - travel / 20, -HARDEST_SHAKE, HARDEST_SHAKE);
 
     changeShape(random);
     for (int row = 0; row < frame.height() && strength != 0; ++row) {

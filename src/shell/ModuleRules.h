@@ -28,8 +28,8 @@ enum class Layer {
 struct ModuleRules {
     std::string_view assets;  ///< The module's folder in the data folder.
     std::vector<Layer> layers;
-    Rect window =
-        SCENE_RECT;       ///< Where a location's picture lies in the frame, and the usual size of a sheet's frames.
+    /// Where a location's picture lies in the frame, and the usual size of a sheet's frames.
+    Rect window = SCENE_RECT;
     PictureName border;   ///< Covers the frame outside the window.
     PictureName curtain;  ///< Plain black if there is none.
     std::vector<PictureName> lights;

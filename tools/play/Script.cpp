@@ -69,7 +69,9 @@ void Script::run(const std::string& text, const std::string& source) {
             runLine(withoutComment(line));
         } catch (const std::exception& error) {
             line.erase(0, line.find_first_not_of(' '));
-            throw Failure(source + ':' + std::to_string(count) + ": " + line + ": " + error.what());
+            std::ostringstream message;
+            message << source << ':' << count << ": " << line << ": " << error.what();
+            throw Failure(message.str());
         }
     }
 }
