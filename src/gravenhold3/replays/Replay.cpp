@@ -36,12 +36,13 @@ private:
 
 }  // namespace
 
-Replay::Replay(Game& episode, std::string name, PictureName picture)
+Replay::Replay(Game& episode, std::string name, PictureName picture, int GameData::*counter)
     : Screen(episode, {.name = std::move(name),
                        .picture = picture,
                        .lightType = 7,
                        .ambientLight = 0.8,
-                       .inventoryEnabled = false}) {}
+                       .inventoryEnabled = false}),
+      _counter(counter) {}
 
 void Replay::addMonitor() {
     _static = &add<Static>();
@@ -54,7 +55,8 @@ void Replay::init() {
     game.panic(TAPE_NOISE);
     game.changeMusic("music_dread"_snd);
     startInterference(*this, TAPE_JITTER);
-    rewind();
+    step() = 0;
+    playOpening();
     startScanLines(*this);
     updateElements();
 }
@@ -73,6 +75,13 @@ void Replay::returnToPad() {
     data().padOption = PadPage::Passcode;
     // Not `openPad`: the pad must still lead back to the camera's room.
     delayedCall(0.1, [this] { game.setNextLocation("Pad"); });
+}
+
+void Replay::endAfter(double seconds) {
+    delayedCall(seconds, [this] {
+        yieldDigit();
+        returnToPad();
+    });
 }
 
 }  // namespace gh::gravenhold3

@@ -9,27 +9,43 @@ class Replay : public Screen {
 public:
     void init() final;
 
+    /// How far the recording has run. Each replay names its steps in an enum of its own, which starts at 0.
+    int& step() const { return data().*_counter; }
     /// Covers a cut with static. The elements are updated in the middle of it.
     void burst();
+    template <typename Step>
+    void cutTo(Step next) {
+        step() = static_cast<int>(next);
+        burst();
+    }
+    /// A cut whose far side shows at once, under the static.
+    template <typename Step>
+    void jumpTo(Step next) {
+        cutTo(next);
+        updateElements();
+    }
     /// Reveals the next digit of the door code and marks the camera as watched.
     void yieldDigit();
     /// A last burst, then the pad's passcode page.
     void returnToPad();
+    /// Both of these, when the last picture has stood for a while.
+    void endAfter(double seconds);
 
 protected:
-    Replay(Game& episode, std::string name, PictureName picture);
+    Replay(Game& episode, std::string name, PictureName picture, int GameData::*counter);
 
-    /// Goes back to the first step and sets the timers of the opening.
-    virtual void rewind() = 0;
+    /// Starts what the recording shows before the player's first click.
+    virtual void playOpening() {}
     /// The static and the recording mark, which end every replay's list.
     void addMonitor();
 
 private:
+    int GameData::*_counter;
     GameElement* _static = nullptr;
 };
 
-/// An element of a recording that follows its steps, which the record keeps in `counter`.
-template <typename Step, int GameData::*counter>
+/// An element of a recording that follows its steps.
+template <typename Step>
 class Actor : public Own<> {
 public:
     Actor(Replay& recording, std::string name) : Own<>(recording, std::move(name)), replay(recording) {
@@ -37,12 +53,7 @@ public:
     }
 
 protected:
-    Step step() const { return static_cast<Step>(data().*counter); }
-    void setStep(Step next) { data().*counter = static_cast<int>(next); }
-    void cutTo(Step next) {
-        setStep(next);
-        replay.burst();
-    }
+    Step step() const { return static_cast<Step>(replay.step()); }
 
     Replay& replay;
 };

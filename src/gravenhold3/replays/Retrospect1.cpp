@@ -4,7 +4,7 @@ namespace gh::gravenhold3 {
 namespace {
 
 enum class Step { Alone, Entered, Armed, Attack, Dead };
-using Role = Actor<Step, &GameData::retro1>;
+using Role = Actor<Step>;
 
 class Rick : public Role {
 public:
@@ -29,11 +29,8 @@ public:
         if (step() == Step::Entered) {
             say("No... he probably used a weapon or a tool...");
         } else if (step() == Step::Armed) {
-            cutTo(Step::Attack);
-            replay.delayedCall(4, [this] {
-                replay.yieldDigit();
-                replay.returnToPad();
-            });
+            replay.cutTo(Step::Attack);
+            replay.endAfter(4);
         }
     }
 };
@@ -51,7 +48,7 @@ public:
     }
 
     void action(Point /*at*/, bool /*press*/) override {
-        if (step() == Step::Entered) cutTo(Step::Armed);
+        if (step() == Step::Entered) replay.cutTo(Step::Armed);
     }
 };
 
@@ -66,11 +63,6 @@ public:
                                   {"killed", 5, 5, 3}});
         setHitMap("airlockDoorHM"_hit);
         active = true;
-    }
-
-    void begin() {
-        setStep(Step::Alone);
-        replay.delayedCall(3, [this] { cutTo(Step::Entered); });
     }
 
     void update() override {
@@ -98,7 +90,7 @@ public:
 private:
     void kill() {
         show("killed");
-        cutTo(Step::Dead);
+        replay.cutTo(Step::Dead);
     }
 };
 
@@ -120,18 +112,18 @@ public:
 /// The corridor: Rick is struck down at his work.
 class Retrospect1 : public Replay {
 public:
-    explicit Retrospect1(Game& episode) : Replay(episode, "Retrospect1", "corridor"_pic) {
+    explicit Retrospect1(Game& episode) : Replay(episode, "Retrospect1", "corridor"_pic, &GameData::retro1) {
         addOwn<Rick>(*this);
         addOwn<FuelTank>(*this);
-        _murderer = &addOwn<Murderer>(*this);
+        addOwn<Murderer>(*this);
         addOwn<Welding>(*this);
         addMonitor();
     }
 
 private:
-    void rewind() override { _murderer->begin(); }
-
-    Murderer* _murderer = nullptr;
+    void playOpening() override {
+        delayedCall(3, [this] { cutTo(Step::Entered); });
+    }
 };
 
 }  // namespace

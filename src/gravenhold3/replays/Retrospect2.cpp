@@ -6,7 +6,7 @@ namespace {
 
 enum class Step { Alone, Entered, Facing, Struggle, Pushed };
 
-class Killing : public Actor<Step, &GameData::retro2> {
+class Killing : public Actor<Step> {
 public:
     explicit Killing(Replay& recording) : Actor(recording, "Retrospect2_Action") {
         setSheet("r2_murderer"_pic, {{"start", 0, 0, 5},
@@ -15,12 +15,6 @@ public:
                                      {"struggle", 3, 4, 8},
                                      {"push", 5, 7, 5, End::Hold},
                                      {"idle", 8, 8, 5}});
-    }
-
-    void begin() {
-        setStep(Step::Alone);
-        replay.delayedCall(2, [this] { advance(Step::Entered); });
-        replay.delayedCall(3, [this] { advance(Step::Facing); });
     }
 
     void update() override {
@@ -33,20 +27,15 @@ public:
     void action(Point /*at*/, bool /*press*/) override {
         active = false;
         if (step() == Step::Facing) {
-            cutTo(Step::Struggle);
+            replay.cutTo(Step::Struggle);
             replay.delayedCall(0.2, [this] { seize(); });
         } else {
-            cutTo(Step::Pushed);
+            replay.cutTo(Step::Pushed);
             replay.delayedCall(0.5, [this] { push(); });
         }
     }
 
 private:
-    void advance(Step next) {
-        cutTo(next);
-        replay.updateElements();
-    }
-
     void seize() {
         active = true;
         show("struggle");
@@ -68,17 +57,18 @@ private:
 /// The ward: the doctor is pushed into the crystal.
 class Retrospect2 : public Replay {
 public:
-    explicit Retrospect2(Game& episode) : Replay(episode, "Retrospect2", "corridor"_pic) {
+    explicit Retrospect2(Game& episode) : Replay(episode, "Retrospect2", "corridor"_pic, &GameData::retro2) {
         add<Stars>();
         add<Backdrop>("Retrospect2Tlo", "r2_lab"_pic);
-        _killing = &addOwn<Killing>(*this);
+        addOwn<Killing>(*this);
         addMonitor();
     }
 
 private:
-    void rewind() override { _killing->begin(); }
-
-    Killing* _killing = nullptr;
+    void playOpening() override {
+        delayedCall(2, [this] { jumpTo(Step::Entered); });
+        delayedCall(3, [this] { jumpTo(Step::Facing); });
+    }
 };
 
 }  // namespace

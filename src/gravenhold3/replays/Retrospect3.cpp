@@ -6,7 +6,7 @@ namespace {
 
 enum class Step { Alone, Greeting, Stabbed };
 
-class Killing : public Actor<Step, &GameData::retro3> {
+class Killing : public Actor<Step> {
 public:
     explicit Killing(Replay& recording) : Actor(recording, "Retrospect3_Action") {
         setSheet("r4"_pic, {{"start", 0, 0, 5},
@@ -14,14 +14,6 @@ public:
                             {"attack", 2, 2, 5},
                             {"idle", 3, 3, 8},
                             {"bye", 4, 4, 5, End::Hold}});
-    }
-
-    void begin() {
-        cutTo(Step::Alone);
-        replay.delayedCall(4, [this] {
-            cutTo(Step::Greeting);
-            replay.updateElements();
-        });
     }
 
     void update() override {
@@ -36,7 +28,7 @@ public:
     }
 
     void action(Point /*at*/, bool /*press*/) override {
-        setStep(Step::Stabbed);
+        replay.step() = static_cast<int>(Step::Stabbed);  // the one step that no static hides
         show("attack");
         setHitMap({});
         replay.delayedCall(2, [this] { standBack(); });
@@ -58,16 +50,17 @@ private:
 /// The mess hall: a crewman is knifed over his breakfast.
 class Retrospect3 : public Replay {
 public:
-    explicit Retrospect3(Game& episode) : Replay(episode, "Retrospect3", "blank"_pic) {
+    explicit Retrospect3(Game& episode) : Replay(episode, "Retrospect3", "blank"_pic, &GameData::retro3) {
         add<Stars>();
-        _killing = &addOwn<Killing>(*this);
+        addOwn<Killing>(*this);
         addMonitor();
     }
 
 private:
-    void rewind() override { _killing->begin(); }
-
-    Killing* _killing = nullptr;
+    void playOpening() override {
+        burst();
+        delayedCall(4, [this] { jumpTo(Step::Greeting); });
+    }
 };
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace gh::gravenhold3 {
 namespace {
 
 enum class Step { Alone, HatchOpen, FansStopped, AtConduit, Burst };
-using Role = Actor<Step, &GameData::retro4>;
+using Role = Actor<Step>;
 
 /// Its frames carry the whole hall.
 class Hatch : public Role {
@@ -27,12 +27,11 @@ public:
 
     void action(Point /*at*/, bool /*press*/) override {
         if (step() == Step::Alone) {
-            cutTo(Step::HatchOpen);
+            replay.cutTo(Step::HatchOpen);
             show("open");
         } else {
-            cutTo(Step::FansStopped);
+            replay.jumpTo(Step::FansStopped);
             show("break");
-            replay.updateElements();
         }
     }
 };
@@ -70,15 +69,12 @@ public:
     void action(Point /*at*/, bool /*press*/) override {
         if (step() < Step::FansStopped) {
             say("I think he stopped the fans first.");
-            return;
+        } else if (step() == Step::FansStopped) {
+            replay.jumpTo(Step::AtConduit);
+        } else {
+            replay.jumpTo(Step::Burst);
+            replay.endAfter(2);
         }
-        cutTo(step() == Step::FansStopped ? Step::AtConduit : Step::Burst);
-        replay.updateElements();
-        if (step() != Step::Burst) return;
-        replay.delayedCall(2, [this] {
-            replay.yieldDigit();
-            replay.returnToPad();
-        });
     }
 };
 
@@ -95,16 +91,13 @@ public:
 /// The fan hall: the fans are stopped and the coolant is let loose on the engineer.
 class Retrospect4 : public Replay {
 public:
-    explicit Retrospect4(Game& episode) : Replay(episode, "Retrospect4", "blank"_pic) {
+    explicit Retrospect4(Game& episode) : Replay(episode, "Retrospect4", "blank"_pic, &GameData::retro4) {
         addOwn<Hatch>(*this);
         addOwn<Fans>(*this);
         addOwn<Conduit>(*this);
         addOwn<Saboteur>(*this);
         addMonitor();
     }
-
-private:
-    void rewind() override { data().retro4 = static_cast<int>(Step::Alone); }
 };
 
 }  // namespace
