@@ -34,6 +34,8 @@ bool GameData::mend() {
         lifeControlOption = {};
     resetUnlessWithin(*this, &GameData::workshopOption, WorkshopPage::Off, WorkshopPage::Printing);
     if (workshopOption > WorkshopPage::Filter && workshopOption < WorkshopPage::Done) workshopOption = {};
+    // The memory runs on timers, so it can be entered only at its start.
+    if (!bedroomAstronaut) bedroomMemory = MemoryStep::Helmet;
     for (int& camera : locationsCameras) {
         if (std::abs(camera) < 2 || std::abs(camera) > 5) camera = 0;
     }

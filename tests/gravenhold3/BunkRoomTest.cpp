@@ -68,6 +68,13 @@ TEST_F(BunkRoom, TheMemoryTellsTheTruthAndLeavesTheCrystal) {
     EXPECT_TRUE(game().itemMyself.bitmapData == "icons/myself_blood"_pic);
 }
 
+TEST(StoredMemory, OneLeftHalfwayBeginsAgain) {
+    GameData data;
+    data.bedroomMemory = MemoryStep::Cough;
+    data.mend();
+    EXPECT_EQ(data.bedroomMemory, MemoryStep::Helmet);
+}
+
 TEST_F(BunkRoom, TheCardIsTakenFromTheOpenLockerWithoutShuttingIt) {
     play(R"(
         set bedroomAstronaut true

@@ -76,6 +76,27 @@ protected:
     }
 };
 
+TEST_F(Ending, NoClickTellsMoreThanTheScreenShows) {
+    static constexpr std::size_t LINES_UNDER_THE_HEADER = 12;
+    constexpr std::array DEEDS{&GameData::airlockTrap, WEAKENED, LAB, SHIP, KILLED, TRUTH, GEM};
+    const auto expectFits = [this](const std::string& text) {
+        game().dialogLabel.setText(text);
+        EXPECT_LE(game().dialogLabel.lines().size(), LINES_UNDER_THE_HEADER) << text;
+    };
+    for (const int air : {0, 60}) {
+        for (unsigned done = 0; done < 1U << DEEDS.size(); ++done) {
+            GameData run;
+            run.airTime = air;
+            for (std::size_t i = 0; i < DEEDS.size(); ++i) run.*DEEDS[i] = (done >> i & 1U) != 0;
+
+            for (run.endText = step::Opening; run.endText < step::Told;) expectFits(tellEnding(run));
+            std::string epilogue;
+            for (run.endText = step::Rescue; run.endText < step::Medals;) epilogue += tellEnding(run);
+            expectFits(epilogue);
+        }
+    }
+}
+
 TEST_F(Ending, TheLongestStoryScrollsUnderItsHeader) {
     for (const auto deed : {WEAKENED, SHIP, TRUTH, KILLED, GEM}) data().*deed = true;
     begin();
