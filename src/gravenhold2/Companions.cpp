@@ -2,16 +2,19 @@
 
 #include "gravenhold2/Companions.h"
 
+#include "gravenhold2/Gun.h"
 #include "shell/Decision.h"
 
 namespace gh::gravenhold2 {
 namespace {
 
-const std::string COST_OF_A_SHOT = "\nIt will consume one bullet and make a hell lot of noise...";
+constexpr Point CORNER{0, 0};
+constexpr int ESCAPE_HOLD = 90;
 
 struct Shot {
     FriendState result;
     Point gunReturnsFrom;
+    Point unfiredReturnsFrom;
 };
 
 /// A half-made trap has room for bait.
@@ -23,10 +26,7 @@ void shoot(Game& game, const Companion& victim, Shot shot) {
     GameData& data = game.gameData();
     data.*victim.state = shot.result;
     if (shot.result == FriendState::InTrap) data.*victim.inHole = true;
-    --data.ammo;
-    game.play("gunshot2"_snd);
-    game.selectedItem.clear();
-    game.putBack(game.itemGun, shot.gunReturnsFrom);
+    fireGun(game, shot.gunReturnsFrom);
     game.inventory.removeItem(victim.item);
 }
 
@@ -36,7 +36,7 @@ void askAboutWitness(Game& game, const Companion& witness, const std::string& pl
     game.gameData().returnLocation = place;
     const auto getsAway = [&game, &witness](std::string_view text) {
         game.gameData().*witness.state = FriendState::Gone;
-        game.mainLabel.type(text, 90);
+        game.mainLabel.type(text, ESCAPE_HOLD);
         game.inventory.removeItem(witness.item);
     };
     decision.onYes = [&game, &witness, shot, getsAway] {
@@ -47,8 +47,8 @@ void askAboutWitness(Game& game, const Companion& witness, const std::string& pl
             getsAway("Gun had no ammo, he got away...");
         }
     };
-    decision.onNo = [&game, getsAway] {
-        game.putBack(game.itemGun, {0, 0});
+    decision.onNo = [&game, shot, getsAway] {
+        game.putBack(game.itemGun, shot.unfiredReturnsFrom);
         getsAway("He got away...");
     };
 }
@@ -63,16 +63,16 @@ void turnOnWitness(Game& game, const Companion& witness, const std::string& plac
 
 void aimAtCompanion(Game& game, const Companion& victim, const Companion& other) {
     if (game.gameData().ammo == 0) {
-        game.mainLabel.type("The gun has no ammo...");
+        game.mainLabel.type(NO_AMMO);
         return;
     }
     const std::string name = victim.name;
     const bool asBait = trapTakesBait(game.gameData());
-    const Shot shot{asBait ? FriendState::InTrap : FriendState::Shot, Game::BY_THE_BAR};
-    Decision& decision = game.ask(victim.lastWords + ("\n\nAre you sure you want to use the gun and shoot " + name) +
-                                  (asBait ? " in the leg?" : "?") + COST_OF_A_SHOT +
-                                  (asBait ? "\nYou'll put crippled " + name + " in your trap by the base." : ""));
-    decision.onYes = [&game, &victim, &other, shot, place = game.location().name()] {
+    const Shot shot{asBait ? FriendState::InTrap : FriendState::Shot, Game::BY_THE_BAR, CORNER};
+    const std::string question =
+        asBait ? shootingQuestion(name + " in the leg") + "\nYou'll put crippled " + name + " in your trap by the base."
+               : shootingQuestion(name);
+    const auto fire = [&game, &victim, &other, shot, place = game.location().name()] {
         shoot(game, victim, shot);
         GameData& data = game.gameData();
         if (data.*other.state == FriendState::Joined) {
@@ -81,18 +81,17 @@ void aimAtCompanion(Game& game, const Companion& victim, const Companion& other)
             data.*other.state = FriendState::Gone;
         }
     };
-    decision.onNo = [&game] { game.putBack(game.itemGun, {0, 0}); };
+    game.askToUse(game.itemGun, shot.unfiredReturnsFrom, victim.lastWords + ("\n\n" + question), fire);
 }
 
 void aimAtStranger(Game& game, const Companion& victim, const Companion& other, Point at) {
-    Decision& decision = game.ask("Are you sure you want to shoot " + std::string(victim.name) + "?" + COST_OF_A_SHOT);
-    decision.onYes = [&game, &victim, &other, at, site = game.location().name()] {
-        shoot(game, victim, {FriendState::ShotAtSite, at});
-        game.inventory.arrangeItems();
+    const auto fire = [&game, &victim, &other, at, site = game.location().name()] {
+        shoot(game, victim, {FriendState::ShotAtSite, at, at});
         if (game.gameData().*other.state == FriendState::Joined)
-            turnOnWitness(game, other, site, {FriendState::Shot, at});
+            turnOnWitness(game, other, site, {FriendState::Shot, at, at});
     };
-    decision.onNo = [&game, at] { game.putBack(game.itemGun, at); };
+    game.askToUse(game.itemGun, at, "Are you sure you want to shoot " + std::string(victim.name) + '?' + COST_OF_A_SHOT,
+                  fire);
 }
 
 }  // namespace gh::gravenhold2

@@ -84,18 +84,27 @@ void Game::beginNight() {
     data.ending = true;
 }
 
-Decision& Game::askTask(std::string question, Task task, Callback done) {
-    const int cost = timeManagement(gameData(), task, question);
+void Game::askToUse(InventoryItem& item, Point at, std::string question, Callback onYes) {
     Decision& decision = ask(std::move(question));
-    decision.onYes = [this, cost, done = std::move(done)] {
+    decision.onYes = std::move(onYes);
+    decision.onNo = [this, &item, at] { putBack(item, at); };
+}
+
+void Game::askTask(InventoryItem& item, Point at, std::string question, Task task, Callback done) {
+    const int cost = timeManagement(gameData(), task, question);
+    askToUse(item, at, std::move(question), [this, cost, done = std::move(done)] {
         if (passTime(cost) > 0) done();
-    };
-    return decision;
+    });
 }
 
 void Game::putBack(InventoryItem& item, Point from) {
     inventory.removeItem(item.name);
     inventory.addItem(item, from);
+}
+
+void Game::speak(std::string_view words, Point at, int hold) {
+    dialogLabel.position = at;
+    dialogLabel.type(words, hold);
 }
 
 bool Game::narrating() const {

@@ -9,15 +9,20 @@ class Game : public GameWith<GameData> {
 public:
     /// Where an icon starts its flight when it comes from no place in the scene.
     static constexpr Point BY_THE_BAR{20, 20};
+    static constexpr int SPEECH_HOLD = 60;
 
     explicit Game(Host& launcher);
 
     /// Spends minutes and returns what is left. At 0 the night falls, wherever `returnLocation` says the player is.
     int passTime(int minutes);
-    /// Asks whether to do a task and tells its cost. After a Yes, `done` runs if the daylight lasts for it.
-    Decision& askTask(std::string question, Task task, Callback done);
+    /// Asks whether to use an item at that point of the scene. After a No it flies back into the bar from there.
+    void askToUse(InventoryItem& item, Point at, std::string question, Callback onYes);
+    /// The same for a task, whose cost it tells. After a Yes, `done` runs if the daylight lasts for it.
+    void askTask(InventoryItem& item, Point at, std::string question, Task task, Callback done);
     /// Takes a tool off the bar and lets it fly back in at the end.
     void putBack(InventoryItem& item, Point from);
+    /// Shows someone's words in the scene, with the middle of their top edge at that point.
+    void speak(std::string_view words, Point at, int hold = SPEECH_HOLD);
 
     void survivorMedal() { awardCompletion("GH2_SURVIVOR", &GameData::complete2); }
     void saviorMedal() { award("GH2_SAVIOR"); }

@@ -1,8 +1,15 @@
 #include "gravenhold2/GameData.h"
 
+#include <algorithm>
+
 #include "shell/ReadField.h"
 
 namespace gh::gravenhold2 {
+
+const std::string& nextLine(Lines& lines) {
+    std::ranges::rotate(lines, lines.begin() + 1);
+    return lines.back();
+}
 
 Json GameData::toJson() const {
     Json fields = gh::GameData::toJson();
@@ -34,7 +41,7 @@ bool GameData::mend() {
     resetUnlessWithin(*this, &GameData::baseBetorniarkaState, MixerState::Sand, MixerState::Mortar);
     resetUnlessWithin(*this, &GameData::currentMapLocation, MapPoint::Base, MapPoint::CrashSite);
     resetUnlessWithin(*this, &GameData::mapHover, MapPoint::None, MapPoint::CrashSite);
-    if (baseWindowBricked != WindowState::Bricked) baseWindowBricked = WindowState::Open;
+    if (!windowBricked()) baseWindowBricked = WindowState::Open;
     // The game never saves a night that is still to be told.
     return !ending;
 }

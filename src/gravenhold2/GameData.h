@@ -11,7 +11,14 @@ enum class MixerState { Sand, WithCement, WithWater, WithBoth, Mortar };
 /// The four sites lie in a ring round the base, in this order.
 enum class MapPoint { None = -1, Base, Shop, GasStation, Church, CrashSite };
 
+/// He is still where he was found, alive or not.
+inline bool neverJoined(FriendState state) {
+    return state == FriendState::Waiting || state == FriendState::ShotAtSite;
+}
+
 using Lines = std::vector<std::string>;
+/// Gives the first of someone's lines, and puts it behind the others.
+const std::string& nextLine(Lines& lines);
 
 /// One day of scavenging and the night after it.
 struct GameData : gh::GameData {
@@ -19,6 +26,11 @@ struct GameData : gh::GameData {
     void readJson(const Json& fields) override;
     bool mend() override;
     void keepAchievementsOf(const gh::GameData& earlier) override;
+
+    bool windowBricked() const { return baseWindowBricked == WindowState::Bricked; }
+    /// The wires carry current, whether or not the gate has been mended.
+    bool currentOn() const { return generatorStarted && fencePowered; }
+    bool fenceIsLive() const { return fenceRepaired && currentOn(); }
 
 #define FIELD(type, name, ...) type name{__VA_ARGS__};
 #include "gravenhold2/GameData.inc"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gravenhold2/Game.h"
+#include "gravenhold2/Walk.h"
 #include "shell/kinds/HotSpot.h"
 
 namespace gh::gravenhold2 {

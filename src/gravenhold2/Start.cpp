@@ -9,9 +9,6 @@ void rebuildInventory(Game& game) {
     const auto hold = [&game](InventoryItem& item, bool held) {
         if (held) game.inventory.addItem(item, {120, 120});
     };
-    const auto stillAtSite = [](FriendState state) {
-        return state == FriendState::Waiting || state == FriendState::ShotAtSite;
-    };
 
     game.emptyInventory();
     hold(game.itemOptions, true);
@@ -26,17 +23,17 @@ void rebuildInventory(Game& game) {
     hold(game.itemCanister, data.takenFuel && !data.gotCar && !data.generatorPowered);
     hold(game.itemCamera, data.gotCamera && !data.batteriesUsed);
     hold(game.itemCamera2, data.gotCamera && data.batteriesUsed && !data.gotPicture);
-    hold(game.itemPhoto, data.gotPicture && stillAtSite(data.friend2));
+    hold(game.itemPhoto, data.gotPicture && neverJoined(data.friend2));
     hold(game.itemVodka, data.gotVodka && !data.friendDrunk);
     hold(game.itemRurka, data.gotHose && !data.usedRurka);
     hold(game.itemAxe, data.gotAxe);
     hold(game.itemBranches, data.gotSticks && !data.trapDone);
-    hold(game.itemGlasses, data.gotGlasses && stillAtSite(data.friend1));
+    hold(game.itemGlasses, data.gotGlasses && neverJoined(data.friend1));
     hold(game.itemCart, data.gotCart && !data.gotCar);
     hold(game.itemCoin, data.gotCoin && !data.coinUsed);
     hold(game.itemGun, data.gotGun);
     hold(game.itemCement, data.gotCement && !data.cementUsed);
-    hold(game.itemBricks, data.gotBricks && data.baseWindowBricked == WindowState::Open);
+    hold(game.itemBricks, data.gotBricks && !data.windowBricked());
     hold(game.itemWire, data.gotWire && !data.fenceRepaired);
     hold(game.itemWires, data.gotWires && !data.wiresUsed);
     hold(game.itemBatteries, data.gotBatteries && !data.batteriesUsed);

@@ -6,10 +6,13 @@
 namespace gh::gravenhold2 {
 namespace {
 
+/// The doorway. Its hot area is that of the closed leaf, and is there only while the door stands open.
 class Base1Waypoint2 : public Own<Way> {
 public:
     explicit Base1Waypoint2(Location& room)
-        : ElementOf(room, {.name = "Base1Waypoint2", .caption = "Outside", .target = "Outside1", .walkSound = 6}) {}
+        : ElementOf(room,
+                    {.name = "Base1Waypoint2", .caption = "Outside", .target = "Outside1", .walkSound = walk::Gravel}) {
+    }
 
     void update() override {
         active = !data().ending;
@@ -23,13 +26,9 @@ class Base1 : public Hideout {
 public:
     explicit Base1(Game& episode)
         : Hideout(episode, {.name = "Base1", .picture = "base1"_pic, .lightType = 2, .ambientLight = 0.8}) {
-        Element& doorway = add<Base1Waypoint2>();
-        add<Door1>().doorway = &doorway;
-        add<Way>({.name = "Base1Waypoint1",
-                  .hitMap = "wapoint_left"_hit,
-                  .target = "Base2",
-                  .walkSound = 1,
-                  .when = byDay()});
+        add<Base1Waypoint2>();
+        add<Door1>();
+        addWay("Base1Waypoint1", "wapoint_left"_hit, "Base2", walk::Floor);
         addNight(ResultText::Room::Base1);
     }
 

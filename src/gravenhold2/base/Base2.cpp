@@ -4,14 +4,9 @@
 
 #include "gravenhold2/base/Friend.h"
 #include "gravenhold2/kinds/Hideout.h"
-#include "shell/Decision.h"
 
 namespace gh::gravenhold2 {
 namespace {
-
-bool bricked(const GameData& data) {
-    return data.baseWindowBricked == WindowState::Bricked;
-}
 
 class BaseWindow : public Own<HotSpot> {
 public:
@@ -21,12 +16,12 @@ public:
     }
 
     void update() override {
-        show(bricked(data()) ? "bricked2" : "normal");
+        show(data().windowBricked() ? "bricked2" : "normal");
         active = !data().ending;
     }
 
 private:
-    void hover() override { showCaption(bricked(data()) ? "A bricked window" : "A window"); }
+    void hover() override { showCaption(data().windowBricked() ? "A bricked window" : "A window"); }
 
     void use(Point at) override {
         if (!game.holding("bricks")) return;
@@ -36,9 +31,8 @@ private:
             say("I'll need some mortar before I start.");
             return;
         }
-        Decision& decision = game.askTask("Are you sure you want to brick up the window?",
-                                          {.minutes = 170, .helpSave = 60, .billSave = 15}, [this] { layBricks(); });
-        decision.onNo = [this, at] { game.putBack(game.itemBricks, at); };
+        game.askTask(game.itemBricks, at, "Are you sure you want to brick up the window?",
+                     {.minutes = 170, .helpSave = 60, .billSave = 15}, [this] { layBricks(); });
     }
 
     void layBricks() {
@@ -85,7 +79,7 @@ public:
 
 private:
     const Mixture& mixture() const {
-        return bricked(data()) ? USED_UP : MIXTURES.at(static_cast<std::size_t>(data().baseBetorniarkaState));
+        return data().windowBricked() ? USED_UP : MIXTURES.at(static_cast<std::size_t>(data().baseBetorniarkaState));
     }
 
     void hover() override { showCaption(mixture().caption); }
@@ -118,22 +112,16 @@ private:
 
     void stir(InventoryItem& tool, Point at, int minutes, std::string question) {
         if (data().baseBetorniarkaState != MixerState::WithBoth) {
-            disableLabel();
-            say("Something is missing.");
+            remark("Something is missing.");
             return;
         }
-        const auto putToolBack = [this, &tool, at] {
-            game.putBack(tool, at);
-            game.selectedItem.clear();
-        };
-        Decision& decision = game.askTask(std::move(question), {.minutes = minutes}, [this, putToolBack] {
+        game.askTask(tool, at, std::move(question), {.minutes = minutes}, [this, &tool, at] {
             // Steps in mud pass for stirring.
-            game.playWalkSound(8);
+            game.playWalkSound(walk::Mud);
             data().baseBetorniarkaState = MixerState::Mortar;
-            putToolBack();
+            game.putBack(tool, at);
             locationReference.updateElements();
         });
-        decision.onNo = putToolBack;
     }
 };
 
@@ -141,16 +129,8 @@ class Base2 : public Hideout {
 public:
     explicit Base2(Game& episode)
         : Hideout(episode, {.name = "Base2", .picture = "base2"_pic, .lightType = 1, .ambientLight = 0.8}) {
-        add<Way>({.name = "Base2Waypoint1",
-                  .hitMap = "wapoint_right"_hit,
-                  .target = "Base1",
-                  .walkSound = 1,
-                  .when = byDay()});
-        add<Way>({.name = "Base2Waypoint2",
-                  .hitMap = "wapoint_left"_hit,
-                  .target = "Base3",
-                  .walkSound = 1,
-                  .when = byDay()});
+        addWay("Base2Waypoint1", "wapoint_right"_hit, "Base1", walk::Floor);
+        addWay("Base2Waypoint2", "wapoint_left"_hit, "Base3", walk::Floor);
         add<Friend>();
         add<BaseWindow>();
         add<BaseBetoniarka>();
@@ -160,8 +140,8 @@ public:
 private:
     void arrive() override {
         Hideout::arrive();
-        ambientLight = bricked(data()) ? 0.6 : 0.8;
-        if (!bricked(data())) hearOutdoors(0.05, 0.2);
+        ambientLight = data().windowBricked() ? 0.6 : 0.8;
+        if (!data().windowBricked()) hearOutdoors(0.05, 0.2);
     }
 };
 

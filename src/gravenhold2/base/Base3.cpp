@@ -1,5 +1,6 @@
 // The back room: the shovel, and the padlocked hatch to the cellar.
 
+#include "gravenhold2/Gun.h"
 #include "gravenhold2/kinds/Hideout.h"
 #include "shell/Decision.h"
 
@@ -39,7 +40,7 @@ private:
             locationReference.updateElements();
         } else {
             game.setNextLocation("Piwnica");
-            game.playWalkSound(10);
+            game.playWalkSound(walk::Ladder);
         }
     }
 };
@@ -75,22 +76,12 @@ private:
 
     void askToShoot() {
         if (data().ammo == 0) {
-            disableLabel();
-            say("The gun has no ammo...");
+            remark(NO_AMMO);
             return;
         }
-        Decision& decision = game.ask(
-            "Are you sure you want to use the gun and shoot the padlock?\n"
-            "It will consume one bullet and make a hell lot of noise...");
-        decision.onYes = [this] {
-            --data().ammo;
-            disableLabel();
-            game.setLoopedSound();
-            game.play("gunshot2"_snd);
+        game.ask(shootingQuestion("the padlock")).onYes = [this] {
+            fireGun(game);
             breakOpen();
-            game.putBack(game.itemGun, {20, 20});
-            game.selectedItem.clear();
-            game.inventory.arrangeItems();
         };
     }
 
@@ -108,11 +99,7 @@ class Base3 : public Hideout {
 public:
     explicit Base3(Game& episode)
         : Hideout(episode, {.name = "Base3", .picture = "base3"_pic, .lightType = 1, .ambientLight = 0.6}) {
-        add<Way>({.name = "Base3Waypoint1",
-                  .hitMap = "wapoint_right"_hit,
-                  .target = "Base2",
-                  .walkSound = 1,
-                  .when = byDay()});
+        addWay("Base3Waypoint1", "wapoint_right"_hit, "Base2", walk::Floor);
         add<PickUp>({.name = "Base3Shovel",
                      .sheet = "base3_spade"_pic,
                      .hitMap = "spade_HM"_hit,

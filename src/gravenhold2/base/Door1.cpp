@@ -57,7 +57,6 @@ void Door1::close() {
     data().baseDoorOpen = false;
     locationReference.updateElements();
     game.play("close2"_snd);
-    if (doorway) doorway->active = false;
 }
 
 }  // namespace gh::gravenhold2

@@ -11,9 +11,6 @@ public:
 
     void update() override;
 
-    /// The way out, which shares its hot area with the closed leaf. The intro's door has none.
-    Element* doorway = nullptr;
-
 private:
     void hover() override;
     void use(Point at) override;

@@ -1,14 +1,17 @@
 #include "gravenhold2/base/Friend.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "shell/Decision.h"
+#include "gravenhold2/Gun.h"
 
 namespace gh::gravenhold2 {
+namespace {
 
-Friend::Friend(Location& room)
-    : ElementOf(room, {.name = "Friend", .hitMap = "friend_HM1"_hit, .captionHold = 1, .onPress = true}) {
+constexpr Point ABOVE_BILL{70, 85};
+
+}  // namespace
+
+Friend::Friend(Location& room) : OncePerPress(room, {.name = "Friend", .hitMap = "friend_HM1"_hit, .captionHold = 1}) {
     setSheet("friend"_pic,
              {{"sleep", 0}, {"wake", 1, 2, 30, End::Loop, [this] { show("sleep"); }}, {"dead", 3, 3, 10}});
 }
@@ -19,17 +22,16 @@ void Friend::update() {
 }
 
 void Friend::action(Point at, bool press) {
-    HotSpot::action(at, press);
+    OncePerPress::action(at, press);
     if (data().friendHealed && !data().friendDrunk && !data().friendKilled) show("wake");
 }
 
 void Friend::hover() {
-    _released = true;
     showCaption(data().friendKilled ? "It had to be done." : "My friend Bill. He's been bitten.");
 }
 
 void Friend::use(Point at) {
-    if (std::exchange(_released, false)) takeOffer(at);
+    takeOffer(at);
     locationReference.updateElements();
     disableLabel();
 }
@@ -54,21 +56,15 @@ void Friend::swallow(std::string_view item, bool& effect) {
     game.inventory.removeItem(item);
     game.play("gulp"_snd);
     effect = true;
-    speak(data().friendDrunk ? "Hic..." : "Ahh... Thank you...");
+    game.speak(data().friendDrunk ? "Hic..." : "Ahh... Thank you...", ABOVE_BILL);
 }
 
 void Friend::askToShoot(Point at) {
     if (data().ammo == 0) {
-        say("The gun has no ammo...");
+        say(NO_AMMO);
         return;
     }
-    askToKill(game.itemGun, at, "So, is it the time...?",
-              "Are you sure you want to use the gun and shoot Bill?\n"
-              "It will consume one bullet and make a hell lot of noise...",
-              [this] {
-                  --data().ammo;
-                  game.play("gunshot2"_snd);
-              });
+    askToKill(game.itemGun, at, "So, is it the time...?", shootingQuestion("Bill"), [this] { fireGun(game); });
 }
 
 void Friend::askToUseAxe(Point at) {
@@ -78,6 +74,8 @@ void Friend::askToUseAxe(Point at) {
               [this] {
                   data().friendAxe = true;
                   game.play("killbill"_snd);
+                  game.putBack(game.itemAxe, Game::BY_THE_BAR);
+                  game.inventory.arrangeItems();
               });
 }
 
@@ -85,35 +83,24 @@ void Friend::askToKill(InventoryItem& weapon, Point at, std::string_view plea, s
                        Callback blow) {
     const std::string bill = data().friendDrunk ? "Bill is drunk and doesn't realise what is going to happen..."
                                                 : "Bill looks at you. \"" + std::string(plea) + '"';
-    Decision& decision =
-        game.ask(bill + "\n\n" + std::string(question) + "\nAt least you would put an end to his misery...");
-    decision.onYes = [this, &weapon, blow = std::move(blow)] {
+    const auto kill = [this, blow = std::move(blow)] {
         data().friendKilled = true;
         blow();
-        locationReference.updateElements();
+        update();
         disableLabel();
-        game.putBack(weapon, {20, 20});
-        game.selectedItem.clear();
-        game.inventory.arrangeItems();
     };
-    decision.onNo = [this, &weapon, at] { game.putBack(weapon, at); };
+    game.askToUse(weapon, at,
+                  bill + "\n\n" + std::string(question) + "\nAt least you would put an end to his misery...", kill);
 }
 
 void Friend::answer() {
-    Lines& lines = data().friendGadki;
     if (data().friendDrunk) {
         say("Drunk and passed out. At least he is peaceful now.");
     } else if (data().friendHealed) {
-        speak(lines.front());
-        std::ranges::rotate(lines, lines.begin() + 1);
+        game.speak(nextLine(data().friendGadki), ABOVE_BILL);
     } else {
-        speak("The pain... Can't stand the pain...");
+        game.speak("The pain... Can't stand the pain...", ABOVE_BILL);
     }
-}
-
-void Friend::speak(std::string_view words) {
-    game.dialogLabel.position = {70, 85};
-    game.dialogLabel.type(words, 60);
 }
 
 }  // namespace gh::gravenhold2

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "gravenhold2/Locations.h"
+#include "gravenhold2/kinds/OncePerPress.h"
 
 namespace gh::gravenhold2 {
 
 /// Bill, who has been bitten. He can be eased, made drunk, or kept from ever rising.
-class Friend : public Own<HotSpot> {
+class Friend : public OncePerPress {
 public:
     explicit Friend(Location& room);
 
@@ -21,9 +21,6 @@ private:
     void askToUseAxe(Point at);
     void askToKill(InventoryItem& weapon, Point at, std::string_view plea, std::string_view question, Callback blow);
     void answer();
-    void speak(std::string_view words);
-
-    bool _released = false;  ///< One press does one thing, however long it is held.
 };
 
 }  // namespace gh::gravenhold2

@@ -39,7 +39,7 @@ public:
         add<Way>({.name = "PiwnicaWaypoint",
                   .hitMap = "piwnica_wlaz_drabina_HM"_hit,
                   .target = "Base3",
-                  .walkSound = 10,
+                  .walkSound = walk::Ladder,
                   .when = byDay(),
                   .refusal = [this] { return data().baseHatchOpen ? "" : "I should open the hatch first."; }});
         add<Remark>({.name = "PiwnicaRest",

@@ -25,7 +25,7 @@ public:
     explicit Church1(Game& episode)
         : SiteScreen(episode, &GameData::discoveredChurch,
                      {.name = "Church1", .picture = "church1"_pic, .lightType = 3, .ambientLight = 0.9}) {
-        add<WayToMap>({.name = "ChurchWaypoint1", .hitMap = "wapoint_left"_hit, .footsteps = 7});
+        add<WayToMap>({.name = "ChurchWaypoint1", .hitMap = "wapoint_left"_hit, .footsteps = walk::Dirt});
         add<OwnCar>({.name = "ChurchCar", .sheet = "church1_car"_pic, .hitMap = "church1_car_HM"_hit});
         add<PickUp>({.name = "ChurchAxe",
                      .sheet = "church1_axe"_pic,
@@ -49,7 +49,10 @@ public:
                            .item = &game.itemCement,
                            .taken = &GameData::gotCement,
                            .sound = "cloth01"_snd});
-        add<Way>({.name = "ChurchWaypoint2", .hitMap = "church1_waypoint1"_hit, .target = "Church2", .walkSound = 6});
+        add<Way>({.name = "ChurchWaypoint2",
+                  .hitMap = "church1_waypoint1"_hit,
+                  .target = "Church2",
+                  .walkSound = walk::Gravel});
         add<BulletFind>({.name = "ChurchBullet",
                          .sheet = "church_bullet"_pic,
                          .hitMap = "church_bullet_HM"_hit,
@@ -57,7 +60,7 @@ public:
     }
 
 private:
-    void playAmbience() override { game.setLoopedSound("kruki"_snd, 0.25); }
+    void arrive() override { game.setLoopedSound("kruki"_snd, 0.25); }
 };
 
 }  // namespace

@@ -1,15 +1,11 @@
 // The pile-up on the highway: one car with fuel that will never run, and one that would run if it had fuel.
 
-#include <utility>
-
+#include "gravenhold2/kinds/OncePerPress.h"
 #include "gravenhold2/kinds/OwnCar.h"
 #include "gravenhold2/kinds/SiteScreen.h"
-#include "shell/Decision.h"
 
 namespace gh::gravenhold2 {
 namespace {
-
-constexpr Task CUTTING_BRANCHES{.minutes = 120, .helpSave = 45};
 
 /// The estate car, which becomes the player's own once it is fuelled.
 class CrashsiteCar : public Own<HotSpot> {
@@ -23,7 +19,7 @@ private:
     void use(Point at) override {
         if (data().gotCar) {
             game.setNextLocation("Map");
-            game.playWalkSound(CAR_START);
+            game.playWalkSound(walk::CarStart);
         } else if (game.holding("canister")) {
             askToFuel(at);
         } else {
@@ -35,15 +31,12 @@ private:
     }
 
     void askToFuel(Point at) {
-        Decision& decision = game.ask(
+        game.askToUse(
+            game.itemCanister, at,
             "Are you sure you want to use the fuel on the car?\nYou will not have any fuel left in the canister.\n\n"
             "The surrounding roads are blocked by derelicts and you won't be able to simply drive away, but travel "
-            "time around the area will be reduced and you will no longer need a shopping cart for heavy items.");
-        decision.onYes = [this] { fuel(); };
-        decision.onNo = [this, at] {
-            game.putBack(game.itemCanister, at);
-            game.selectedItem.clear();
-        };
+            "time around the area will be reduced and you will no longer need a shopping cart for heavy items.",
+            [this] { fuel(); });
     }
 
     void fuel() {
@@ -51,31 +44,24 @@ private:
         game.play("pour"_snd);
         game.inventory.removeItem("canister");
         game.inventory.removeItem("cart");
-        game.selectedItem.clear();
-        disableLabel();
-        say("I've fueled the car.");
+        remark("I've fueled the car.");
     }
 };
 
 /// The police car. Its tank fills the canister once, through the hose.
-class CrashsiteCar2 : public Own<HotSpot> {
+class CrashsiteCar2 : public OncePerPress {
 public:
     explicit CrashsiteCar2(Location& location)
-        : ElementOf(location,
-                    {.name = "CrashsiteCar2", .hitMap = "crashsite_car2_HM"_hit, .caption = "A crashed police car"}) {
+        : OncePerPress(
+              location,
+              {.name = "CrashsiteCar2", .hitMap = "crashsite_car2_HM"_hit, .caption = "A crashed police car"}) {
         setSheet("rurka_zamocowana"_pic, {{"brak", 0}, {"jest", 1}});
     }
 
     void update() override { show(data().usedRurka ? "jest" : "brak"); }
 
 private:
-    void hover() override {
-        _released = true;
-        HotSpot::hover();
-    }
-
     void use(Point at) override {
-        if (!std::exchange(_released, false)) return;
         if (data().takenFuel) {
             say("There is no fuel left in it.");
         } else if (game.holding("rurka")) {
@@ -105,8 +91,6 @@ private:
         game.play("pour"_snd);
         say("I've poured the fuel into my canister.");
     }
-
-    bool _released = false;  ///< A held button acts once, or the next tick would talk over the first.
 };
 
 class Bushes : public Own<HotSpot> {
@@ -127,9 +111,8 @@ private:
             say("I need a tool for that...");
         } else if (game.holding("axe")) {
             game.selectedItem.clear();
-            Decision& decision = game.askTask("Are you sure you want to use an axe to chop some branches and sticks?",
-                                              CUTTING_BRANCHES, [this, at] { cut(at); });
-            decision.onNo = [this, at] { game.putBack(game.itemAxe, at); };
+            game.askTask(game.itemAxe, at, "Are you sure you want to use an axe to chop some branches and sticks?",
+                         {.minutes = 120, .helpSave = 45}, [this, at] { cut(at); });
         }
         disableLabel();
     }
@@ -148,7 +131,7 @@ public:
     explicit Crashsite(Game& episode)
         : SiteScreen(episode, &GameData::discoveredCrash,
                      {.name = "Crashsite", .picture = "crashsite"_pic, .lightType = 1, .ambientLight = 0.9}) {
-        add<WayToMap>({.name = "CrashsiteWaypoint1", .hitMap = "bottomwaypoint_HM"_hit, .footsteps = 7});
+        add<WayToMap>({.name = "CrashsiteWaypoint1", .hitMap = "bottomwaypoint_HM"_hit, .footsteps = walk::Dirt});
         add<CrashsiteCar>();
         add<CrashsiteCar2>();
         add<Remark>({.name = "CrashsiteCar3",
@@ -167,7 +150,7 @@ public:
     }
 
 private:
-    void playAmbience() override { game.setLoopedSound("afternoon"_snd, 0.25); }
+    void arrive() override { game.setLoopedSound("afternoon"_snd, 0.25); }
 };
 
 }  // namespace

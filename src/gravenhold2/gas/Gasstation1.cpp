@@ -12,11 +12,11 @@ public:
     explicit Gasstation1(Game& episode)
         : SiteScreen(episode, &GameData::discoveredGas,
                      {.name = "Gasstation1", .picture = "gasstation1"_pic, .lightType = 1}) {
-        add<WayToMap>({.name = "Gasstation1Waypoint1", .hitMap = "wapoint_left"_hit, .footsteps = 6});
+        add<WayToMap>({.name = "Gasstation1Waypoint1", .hitMap = "wapoint_left"_hit, .footsteps = walk::Gravel});
         add<Way>({.name = "Gasstation1Waypoint2",
                   .hitMap = "gasstation1_waypoint1"_hit,
                   .target = "Gasstation2",
-                  .walkSound = 1});
+                  .walkSound = walk::Floor});
         add<Remark>({.name = "Gasstation1Dystrybutory",
                      .hitMap = "gasstation_dystrybutor_HM"_hit,
                      .text = "I think it's out of order. And out of gas."});

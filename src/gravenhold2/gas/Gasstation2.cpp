@@ -1,6 +1,6 @@
 // The gas station's shop, and the back door that gives way only to the axe.
 
-#include "gravenhold2/kinds/SiteScreen.h"
+#include "gravenhold2/kinds/Place.h"
 
 namespace gh::gravenhold2 {
 namespace {
@@ -23,7 +23,7 @@ private:
     void use(Point /*at*/) override {
         if (data().doorForced) {
             game.setNextLocation("Gasstation3");
-            game.playWalkSound(1);
+            game.playWalkSound(walk::Floor);
         } else if (game.holding("axe")) {
             game.play("chop"_snd, 1, LAST_BLOW_MILLISECONDS);
             data().doorForced = true;
@@ -57,20 +57,21 @@ private:
             data().gotCoin = true;
             game.inventory.addItem(game.itemCoin, at);
             game.play("ding02"_snd);
+            locationReference.updateElements();
             say("It's my lucky day. A single coin.");
         }
         disableLabel();
     }
 };
 
-class Gasstation2 : public SiteScreen {
+class Gasstation2 : public Place {
 public:
     explicit Gasstation2(Game& episode)
-        : SiteScreen(episode, {}, {.name = "Gasstation2", .picture = "gastation2"_pic, .lightType = 1}) {
+        : Place(episode, {.name = "Gasstation2", .picture = "gastation2"_pic, .lightType = 1}) {
         add<Way>({.name = "Gasstation2Waypoint1",
                   .hitMap = "gasstation2_waypoint1_HM"_hit,
                   .target = "Gasstation1",
-                  .walkSound = 1});
+                  .walkSound = walk::Floor});
         add<Gasstation2Waypoint2>();
         add<PickUp>({.name = "GassstationDrug",
                      .hitMap = "gasstation_medkit_HM"_hit,
@@ -78,7 +79,8 @@ public:
                      .item = &game.itemDrug,
                      .taken = &GameData::gotMedicine,
                      .sound = "glass"_snd,
-                     .text = "Only some painkillers left here..."});
+                     .text = "Only some painkillers left here...",
+                     .updatesRoom = true});
         add<PickUp>({.name = "GassstationWater",
                      .sheet = "gasstation_watter"_pic,
                      .hitMap = "gasstation_watter_HM"_hit,
@@ -86,7 +88,8 @@ public:
                      .item = &game.itemWater,
                      .taken = &GameData::gotWater,
                      .sound = "can"_snd,
-                     .text = "I'll need that."});
+                     .text = "I'll need that.",
+                     .updatesRoom = true});
         add<PickUp>({.name = "GassstationBatteries",
                      .sheet = "gasstation_batteries"_pic,
                      .hitMap = "gasstation_batteries_HM"_hit,
@@ -94,7 +97,8 @@ public:
                      .item = &game.itemBatteries,
                      .taken = &GameData::gotBatteries,
                      .sound = "pyk"_snd,
-                     .text = "I'll take that."});
+                     .text = "I'll take that.",
+                     .updatesRoom = true});
         add<GassstationRegister>();
     }
 };

@@ -1,7 +1,7 @@
 // The attendant's den behind the shop. The hose that drained his aquarium will drain a fuel tank as well.
 
 #include "gravenhold2/kinds/BulletFind.h"
-#include "gravenhold2/kinds/SiteScreen.h"
+#include "gravenhold2/kinds/Place.h"
 
 namespace gh::gravenhold2 {
 namespace {
@@ -15,14 +15,14 @@ private:
     void use(Point /*at*/) override { hover(); }
 };
 
-class Gasstation3 : public SiteScreen {
+class Gasstation3 : public Place {
 public:
     explicit Gasstation3(Game& episode)
-        : SiteScreen(episode, {}, {.name = "Gasstation3", .picture = "gasstation3"_pic, .lightType = 1}) {
+        : Place(episode, {.name = "Gasstation3", .picture = "gasstation3"_pic, .lightType = 1}) {
         add<Way>({.name = "Gasstation3Waypoint1",
                   .hitMap = "roundwaypoint_HM"_hit,
                   .target = "Gasstation2",
-                  .walkSound = 1});
+                  .walkSound = walk::Floor});
         add<Remark>({.name = "GasstationAquarium",
                      .hitMap = "g_aquarium"_hit,
                      .caption = "An aquarium",

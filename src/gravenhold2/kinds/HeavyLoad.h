@@ -21,8 +21,7 @@ private:
             PickUp::use(at);
             onLoaded();
         } else {
-            say("It's too heavy to carry around like that...");
-            disableLabel();
+            remark("It's too heavy to carry around like that...");
         }
     }
 };

@@ -13,8 +13,16 @@ public:
 
     void action(Point at, bool press) override {
         const bool wasReleased = std::exchange(_released, !press);
-        if (!press || wasReleased) HotSpot::action(at, press);
+        if (press && !wasReleased) {
+            stillPressed(at);
+        } else {
+            HotSpot::action(at, press);
+        }
     }
+
+protected:
+    /// Runs in place of `use` on the further ticks of a press.
+    virtual void stillPressed(Point /*at*/) {}
 
 private:
     bool _released = false;

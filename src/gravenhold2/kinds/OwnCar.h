@@ -4,8 +4,6 @@
 
 namespace gh::gravenhold2 {
 
-inline constexpr int CAR_START = 11;  ///< The walk sound of driving off.
-
 /// Once fuelled, the car stands wherever the player arrives, and a press on it drives back to the map.
 class OwnCar : public Own<HotSpot> {
 public:
@@ -28,7 +26,7 @@ public:
 private:
     void use(Point /*at*/) override {
         game.setNextLocation("Map");
-        game.playWalkSound(CAR_START);
+        game.playWalkSound(walk::CarStart);
     }
 };
 
@@ -38,7 +36,7 @@ public:
     struct Setup {
         std::string name;
         HitMapName hitMap;
-        int footsteps = 0;
+        walk::Sound footsteps = walk::Gravel;
     };
 
     WayToMap(Location& location, Setup setup)
@@ -47,10 +45,10 @@ public:
 private:
     void use(Point /*at*/) override {
         game.setNextLocation("Map");
-        game.playWalkSound(data().gotCar ? CAR_START : _footsteps);
+        game.playWalkSound(data().gotCar ? walk::CarStart : _footsteps);
     }
 
-    int _footsteps;
+    walk::Sound _footsteps;
 };
 
 }  // namespace gh::gravenhold2

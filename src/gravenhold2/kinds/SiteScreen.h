@@ -1,26 +1,19 @@
 #pragma once
 
-#include "gravenhold2/Locations.h"
+#include "gravenhold2/kinds/Place.h"
 
 namespace gh::gravenhold2 {
 
 /// A screen of one of the four sites. Entering it puts the site's name on the map.
-class SiteScreen : public Screen {
+class SiteScreen : public Place {
 public:
     SiteScreen(Game& episode, Flag discovered, Setup setup)
-        : Screen(episode, std::move(setup)), _discovered(discovered) {}
+        : Place(episode, std::move(setup)), _discovered(discovered) {}
 
     void init() override {
-        game.panic();
-        if (_discovered) _discovered.in(data()) = true;
-        playAmbience();
-        game.changeMusic("music_menu"_snd, 1);
-        updateElements();
+        _discovered.in(data()) = true;
+        Place::init();
     }
-
-protected:
-    /// Silence, unless the screen has a loop of its own.
-    virtual void playAmbience() { game.setLoopedSound(); }
 
 private:
     Flag _discovered;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "gravenhold2/Gun.h"
+
 namespace gh::gravenhold2 {
 
 Survivor::Survivor(Location& location, Setup setup)
-    : ElementOf(location, {.name = setup.name, .hitMap = setup.hitMap, .caption = "A survivor", .captionHold = 1}),
+    : OncePerPress(location, {.name = setup.name, .hitMap = setup.hitMap, .caption = "A survivor", .captionHold = 1}),
       _friend(std::move(setup)) {
     setSheet(_friend.sheet, _friend.poses);
 }
@@ -19,20 +21,23 @@ void Survivor::update() {
 }
 
 void Survivor::hover() {
-    _released = true;
     if (state() != FriendState::ShotAtSite) HotSpot::hover();
 }
 
 void Survivor::use(Point at) {
-    const bool freshPress = std::exchange(_released, false);
-    const bool waiting = state() == FriendState::Waiting;
-    if (waiting && game.holding(_friend.wants)) {
+    if (!takeOffer(at)) answer();
+}
+
+bool Survivor::takeOffer(Point at) {
+    if (state() != FriendState::Waiting) return false;
+    if (game.holding(_friend.wants)) {
         join();
-    } else if (waiting && game.holding("gun")) {
+    } else if (game.holding("gun")) {
         faceGun(at);
-    } else if (freshPress) {
-        answer();
+    } else {
+        return false;
     }
+    return true;
 }
 
 void Survivor::join() {
@@ -44,9 +49,8 @@ void Survivor::join() {
     bar.insert(bar.begin() + std::min<std::ptrdiff_t>(2, std::ssize(bar)), _friend.icon);
     game.inventory.arrangeItems();
     state() = FriendState::Joined;
-    speak(_friend.thanks);
-    disableLabel();
-    say("- " + std::string(_friend.who->name) + " has joined you - ");
+    game.speak(_friend.thanks.text, _friend.thanks.at, _friend.thanks.hold);
+    remark("- " + std::string(_friend.who->name) + " has joined you - ");
 }
 
 void Survivor::faceGun(Point at) {
@@ -54,26 +58,18 @@ void Survivor::faceGun(Point at) {
     if (data().ammo > 0) {
         aimAtStranger(game, *_friend.who, *_friend.other, at);
     } else {
-        disableLabel();
-        say("The gun has no ammo...");
+        remark(NO_AMMO);
     }
 }
 
 void Survivor::answer() {
     if (state() == FriendState::ShotAtSite) {
-        disableLabel();
-        say(_friend.onceDead);
-    } else if (state() != FriendState::Waiting) {
-        speak({_friend.onceJoined, _friend.talksAt});
-    } else if (Lines& lines = data().*_friend.talk; !lines.empty()) {
-        speak({lines.front(), _friend.talksAt});
-        std::ranges::rotate(lines, lines.begin() + 1);
+        remark(_friend.onceDead);
+    } else if (state() == FriendState::Waiting) {
+        game.speak(nextLine(data().*_friend.talk), _friend.talksAt);
+    } else {
+        game.speak(_friend.onceJoined, _friend.talksAt);
     }
-}
-
-void Survivor::speak(const Speech& speech) {
-    game.dialogLabel.position = speech.at;
-    game.dialogLabel.type(speech.text, speech.hold);
 }
 
 }  // namespace gh::gravenhold2

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "gravenhold2/Companions.h"
-#include "gravenhold2/Locations.h"
+#include "gravenhold2/kinds/OncePerPress.h"
 
 namespace gh::gravenhold2 {
 
 /// A friend at his own site. He talks, joins the player for the one thing he lacks, or is shot.
-class Survivor : public Own<HotSpot> {
+class Survivor : public OncePerPress {
 public:
     struct Speech {
         std::string_view text;
         Point at;  ///< The middle of its top edge.
-        int hold = 60;
+        int hold = Game::SPEECH_HOLD;
     };
 
     struct Setup {
@@ -37,14 +37,15 @@ public:
 private:
     void hover() override;
     void use(Point at) override;
+    void stillPressed(Point at) override { takeOffer(at); }
+    /// Whether the item on the pointer means anything to him.
+    bool takeOffer(Point at);
     void join();
     void faceGun(Point at);
     void answer();
-    void speak(const Speech& speech);
     FriendState& state() const { return data().*_friend.who->state; }
 
     Setup _friend;
-    bool _released = false;  ///< A held button gets one answer, not one a tick.
 };
 
 }  // namespace gh::gravenhold2

@@ -1,12 +1,9 @@
-#include "gravenhold2/Locations.h"
+// The travel map, on which every trip is paid for in daylight.
+
+#include "gravenhold2/kinds/Place.h"
 
 namespace gh::gravenhold2 {
 namespace {
-
-// Walk sounds
-constexpr int ON_ROAD = 6;
-constexpr int ON_DIRT = 7;
-constexpr int DRIVING = 12;
 
 /// A place to travel to. While the player stands here, its sheet shows the way to the place under the pointer.
 class Destination : public Own<> {
@@ -20,7 +17,7 @@ public:
         std::string_view title;
         Flag discovered;  ///< None for a place that is known from the start.
         Pace pace = Pace::Fast;
-        int footsteps = ON_ROAD;
+        walk::Sound footsteps = walk::Gravel;
     };
 
     Destination(Location& location, Setup setup) : Own<>(location, setup.name), _setup(std::move(setup)) {
@@ -75,7 +72,7 @@ private:
         game.setNextLocation(_setup.entry, pace);
         data().savedLocation = game.indexOf(_setup.entry);
         game.save();
-        game.playWalkSound(data().gotCar ? DRIVING : _setup.footsteps);
+        game.playWalkSound(data().gotCar ? walk::CarDrive : _setup.footsteps);
     }
 
     Setup _setup;
@@ -87,7 +84,6 @@ public:
     SiteIcon(Location& location, std::string iconName, PictureName sheet, Flag discovered)
         : Own<>(location, std::move(iconName)), _discovered(discovered) {
         setSheet(sheet, {{"undiscovered", 0, 0, 2}, {"discovered", 1, 1, 2}});
-        active = autoAction = true;
     }
 
     void update() override { show(_discovered.in(data()) ? "discovered" : "undiscovered"); }
@@ -96,19 +92,18 @@ private:
     Flag _discovered;
 };
 
-class Map : public Screen {
+class Map : public Place {
 public:
-    explicit Map(Game& owner)
-        : Screen(
-              owner,
-              {.name = "Map", .picture = "map"_pic, .lightType = 1, .ambientLight = 0.9, .inventoryEnabled = false}) {
+    explicit Map(Game& episode)
+        : Place(episode,
+                {.name = "Map", .picture = "map"_pic, .lightType = 1, .ambientLight = 0.9, .inventoryEnabled = false}) {
         add<Destination>({.name = "MapBase",
                           .point = MapPoint::Base,
                           .routes = "base_travel"_pic,
                           .hitMap = "base_HM"_hit,
                           .entry = "Outside2",
                           .title = "base",
-                          .footsteps = ON_DIRT});
+                          .footsteps = walk::Dirt});
         add<Destination>({.name = "MapShop",
                           .point = MapPoint::Shop,
                           .routes = "shop_travel"_pic,
@@ -139,19 +134,17 @@ public:
                           .title = "the crash site",
                           .discovered = &GameData::discoveredCrash,
                           .pace = Pace::Slow,
-                          .footsteps = ON_DIRT});
+                          .footsteps = walk::Dirt});
         add<SiteIcon>("MapShopIcon", "map/shop"_pic, &GameData::discoveredShop);
         add<SiteIcon>("MapGasIcon", "map/gasstation"_pic, &GameData::discoveredGas);
         add<SiteIcon>("MapChurchIcon", "map/church"_pic, &GameData::discoveredChurch);
         add<SiteIcon>("MapCrashIcon", "map/crashsite"_pic, &GameData::discoveredCrash);
     }
 
-    void init() override {
-        game.panic();
-        game.setLoopedSound();
-        game.changeMusic("music_menu"_snd, 1);
+private:
+    void arrive() override {
+        Place::arrive();
         data().mapHover = MapPoint::None;  // no route is pencilled in until the pointer asks for one
-        updateElements();
     }
 };
 

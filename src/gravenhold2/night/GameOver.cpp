@@ -6,7 +6,7 @@ namespace {
 
 class GameOver : public StoryScreen {
 public:
-    explicit GameOver(Game& owner) : StoryScreen(owner, "GameOver", "gameover"_pic, "music_ambient"_snd) {
+    explicit GameOver(Game& episode) : StoryScreen(episode, "GameOver", "gameover"_pic, "music_ambient"_snd) {
         _exit = &add<GameOverExit>();
     }
 

@@ -97,8 +97,6 @@ private:
         return std::to_string(_liczba) + ' ' + nounFor(_random());
     }
 
-    bool fenceIsLive() const { return _data.fenceRepaired && _data.fencePowered && _data.generatorStarted; }
-
     void sunset() {
         _data.zombies = _data.startZombies;
         _data.bezStrzelania = true;
@@ -129,15 +127,15 @@ private:
     }
 
     void liveFence() {
-        if (!fenceIsLive()) return;
+        if (!_data.fenceIsLive()) return;
         tell("The fence was your first line of defence. Powered by the generator, it fried " + ileZombich(CURRENT) +
              " to crisps before the electricity went out.");
     }
 
     void fence() {
         if (!_data.fenceRepaired) return tell("The broken fence didn't stop anyone...");
-        const char* opening = fenceIsLive() ? "After the generator went silent, the fence stopped "
-                                            : "The fence was your first line of defence. It stopped ";
+        const char* opening = _data.fenceIsLive() ? "After the generator went silent, the fence stopped "
+                                                  : "The fence was your first line of defence. It stopped ";
         tell(opening + ileZombich(FENCE) + " before the rest of them took it down.");
     }
 
@@ -166,7 +164,7 @@ private:
     }
 
     void window() {
-        if (_data.baseWindowBricked == WindowState::Bricked) {
+        if (_data.windowBricked()) {
             tell("Bricking up the window was a good idea. " + ileZombich(BRICKS) +
                  " tried to enter your hideout through the window but ended up helplessly scratching the bricks.");
         } else {
@@ -193,8 +191,7 @@ private:
             ++_data.zombies;
             tell(
                 "Bill was not giving any signs of life for a while now... Until that moment, when he suddenly stood "
-                "up, "
-                "joining the ranks of the undead.");
+                "up, joining the ranks of the undead.");
         }
         if (_data.zombies == 0) _data.endText = step::Survived;
     }
@@ -312,10 +309,6 @@ std::string survivors(const GameData& data) {
     if (jeremy && bernard) return "You, Jeremy and Father Bernard";
     if (jeremy) return "You and Jeremy";
     return bernard ? "You and Father Bernard" : "You";
-}
-
-bool neverJoined(FriendState state) {
-    return state == FriendState::Waiting || state == FriendState::ShotAtSite;
 }
 
 }  // namespace

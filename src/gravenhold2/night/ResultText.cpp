@@ -8,12 +8,7 @@ ResultText::ResultText(Location& location) : Own<Narration>(location, "ResultTex
     setSheet("dark"_pic, {{"clear", 1}, {"dark", 0}});
 }
 
-void ResultText::enterRoom(Room room) {
-    active = false;
-    locationReference.inventoryEnabled = !data().ending;
-    game.changeMusic(data().ending ? "music_finale"_snd : "music_menu"_snd, 1);
-    if (!data().ending) return;
-
+void ResultText::takeUpNight(Room room) {
     constexpr std::array FIRST_STEPS{step::LiveFence, step::Trap, step::Window, step::Door, step::Bill, step::Cellar};
     data().endScreen = static_cast<int>(room);
     // On the next tick, since the room's update would wipe a paragraph told now.

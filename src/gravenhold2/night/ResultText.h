@@ -7,7 +7,7 @@
 namespace gh::gravenhold2 {
 
 /// Tells the night, from wherever `GameData::endText` stands. It is also the last element of the rooms of the base and
-/// the yard, unseen by day; such a room's `init` calls `enterRoom` before it updates its elements.
+/// the yard, unseen by day.
 class ResultText : public Own<Narration> {
 public:
     /// The rooms in which a night can be taken up again. The values are those of `GameData::endScreen`.
@@ -15,9 +15,8 @@ public:
 
     explicit ResultText(Location& location);
 
-    /// By day gives the room its music and the bar. After sunset takes the room over, and goes on with the night from
-    /// the defence that stands there.
-    void enterRoom(Room room);
+    /// Goes on with the night from the defence that stands in that room.
+    void takeUpNight(Room room);
     /// Takes no clicks for that long, and then tells the first paragraph unasked.
     void beginAfter(double seconds, step::Step first);
 

@@ -6,7 +6,7 @@ namespace {
 
 class ResultsWin : public StoryScreen {
 public:
-    explicit ResultsWin(Game& owner) : StoryScreen(owner, "ResultWin", "victory"_pic, "music_ambient"_snd) {
+    explicit ResultsWin(Game& episode) : StoryScreen(episode, "ResultWin", "victory"_pic, "music_ambient"_snd) {
         _text = &add<ResultText>();
     }
 

@@ -17,7 +17,7 @@ public:
 
 class ResultsStart : public StoryScreen {
 public:
-    explicit ResultsStart(Game& owner) : StoryScreen(owner, "ResultsStart", "mainmenu"_pic, "music_finale"_snd) {
+    explicit ResultsStart(Game& episode) : StoryScreen(episode, "ResultsStart", "mainmenu"_pic, "music_finale"_snd) {
         add<Dusk>();
         _text = &add<ResultText>();
     }

@@ -44,7 +44,7 @@ private:
 
 class StartScreen : public StoryScreen {
 public:
-    explicit StartScreen(Game& owner) : StoryScreen(owner, "StartScreen", "base1"_pic, "music_menu"_snd) {
+    explicit StartScreen(Game& episode) : StoryScreen(episode, "StartScreen", "base1"_pic, "music_menu"_snd) {
         _door = &add<Door1>();
         _story = &add<IntroText>();
     }

@@ -1,23 +1,18 @@
 #pragma once
 
-#include "gravenhold2/Locations.h"
+#include "gravenhold2/kinds/Place.h"
 
 namespace gh::gravenhold2 {
 
 /// A screen before or after the day: music and a picture, without the bar or an ambience.
-class StoryScreen : public Screen {
+class StoryScreen : public Place {
 protected:
-    StoryScreen(Game& owner, std::string name, PictureName picture, SoundName music)
-        : Screen(owner, {.name = std::move(name), .picture = picture, .inventoryEnabled = false}), _music(music) {}
-
-    void init() override {
-        game.panic();
-        game.setLoopedSound();
-        game.changeMusic(_music, 1);
-        updateElements();
-    }
+    StoryScreen(Game& episode, std::string name, PictureName picture, SoundName piece)
+        : Place(episode, {.name = std::move(name), .picture = picture, .inventoryEnabled = false}), _music(piece) {}
 
 private:
+    SoundName music() const override { return _music; }
+
     SoundName _music;
 };
 

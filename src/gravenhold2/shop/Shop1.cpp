@@ -1,6 +1,7 @@
 // The front of the market: Jeremy, the chained cart and the reel of fence.
 
 #include "gravenhold2/kinds/HeavyLoad.h"
+#include "gravenhold2/kinds/OncePerPress.h"
 #include "gravenhold2/kinds/OwnCar.h"
 #include "gravenhold2/kinds/SiteScreen.h"
 #include "gravenhold2/kinds/Survivor.h"
@@ -29,11 +30,11 @@ private:
     void onLoaded() override {}
 };
 
-class ShopCart : public Own<HotSpot> {
+class ShopCart : public OncePerPress {
 public:
     explicit ShopCart(Location& location)
-        : ElementOf(location,
-                    {.name = "ShopCart", .hitMap = "cart_HM"_hit, .caption = "A shopping cart", .captionHold = 1}) {
+        : OncePerPress(location,
+                       {.name = "ShopCart", .hitMap = "cart_HM"_hit, .caption = "A shopping cart", .captionHold = 1}) {
         setSheet("cart"_pic, {{"present", 0}, {"gone", 1}});
     }
 
@@ -43,14 +44,13 @@ public:
     }
 
 private:
-    void hover() override {
-        _released = true;
-        HotSpot::hover();
+    /// It rattles once a press, and is tugged at for as long as the press lasts.
+    void use(Point at) override {
+        game.play("cart_sound"_snd);
+        stillPressed(at);
     }
 
-    void use(Point at) override {
-        if (_released) game.play("cart_sound"_snd);
-        _released = false;
+    void stillPressed(Point at) override {
         if (data().gotCar) {
             say("I don't need it, I have a car to transport heavy things.");
         } else if (game.holding("mcutter")) {
@@ -74,15 +74,13 @@ private:
         game.inventory.addItem(game.itemCart, at);
         game.inventory.arrangeItems();
     }
-
-    bool _released = false;  ///< It rattles once a press.
 };
 
 class Shop1 : public SiteScreen {
 public:
     explicit Shop1(Game& episode)
         : SiteScreen(episode, &GameData::discoveredShop, {.name = "Shop1", .picture = "shop1"_pic, .lightType = 1}) {
-        add<WayToMap>({.name = "Shop1Waypoint1", .hitMap = "wapoint_left"_hit, .footsteps = 6});
+        add<WayToMap>({.name = "Shop1Waypoint1", .hitMap = "wapoint_left"_hit, .footsteps = walk::Gravel});
         add<ShopWireframe>(game.itemWire);
         add<ShopCart>();
         add<Survivor>({.name = "ShopFriend",
@@ -98,8 +96,10 @@ public:
                        .thanks = {"Thank you! In return I will help you!", {160, 40}},
                        .onceJoined = "Well, let's go! Lead the way!"});
         add<OwnCar>({.name = "ShopCar", .sheet = "car"_pic, .hitMap = "car_HM"_hit});
-        add<Way>({.name = "Shop1Waypoint2", .hitMap = "shop1_waypoint2"_hit, .target = "Shop2", .walkSound = 1});
-        add<Way>({.name = "Shop1Waypoint3", .hitMap = "shop1_waypoint3"_hit, .target = "Shop4", .walkSound = 1});
+        add<Way>(
+            {.name = "Shop1Waypoint2", .hitMap = "shop1_waypoint2"_hit, .target = "Shop2", .walkSound = walk::Floor});
+        add<Way>(
+            {.name = "Shop1Waypoint3", .hitMap = "shop1_waypoint3"_hit, .target = "Shop4", .walkSound = walk::Floor});
     }
 };
 

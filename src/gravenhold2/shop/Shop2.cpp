@@ -1,6 +1,7 @@
 // The market's aisle: what the looters missed, and the hatch with something moaning under it.
 
 #include "gravenhold2/kinds/SiteScreen.h"
+#include "gravenhold2/shop/Moaning.h"
 
 namespace gh::gravenhold2 {
 namespace {
@@ -10,8 +11,10 @@ public:
     explicit Shop2(Game& episode)
         : SiteScreen(episode, &GameData::discoveredShop,
                      {.name = "Shop2", .picture = "shop2"_pic, .lightType = 1, .ambientLight = 0.9}) {
-        add<Way>({.name = "Shop2Waypoint1", .hitMap = "shop2_exit_HM"_hit, .target = "Shop1", .walkSound = 1});
-        add<Way>({.name = "Shop2Waypoint2", .hitMap = "shop2_hatch_HM"_hit, .target = "Shop3", .walkSound = 1});
+        add<Way>(
+            {.name = "Shop2Waypoint1", .hitMap = "shop2_exit_HM"_hit, .target = "Shop1", .walkSound = walk::Floor});
+        add<Way>(
+            {.name = "Shop2Waypoint2", .hitMap = "shop2_hatch_HM"_hit, .target = "Shop3", .walkSound = walk::Floor});
         add<PickUp>({.name = "ShopVodka",
                      .sheet = "shop2_vodka"_pic,
                      .hitMap = "shop2_vodka_HM"_hit,
@@ -35,13 +38,7 @@ public:
     }
 
 private:
-    void playAmbience() override {
-        if (data().zombieKilled) {
-            game.setLoopedSound();
-        } else {
-            game.restartLoopedSound("zombie"_snd, 0.2);
-        }
-    }
+    void arrive() override { hearMoaning(game, 0.2); }
 };
 
 }  // namespace

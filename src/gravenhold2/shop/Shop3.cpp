@@ -1,6 +1,8 @@
 // The stockroom under the market, where its clerk stands between the player and Jeremy's glasses.
 
+#include "gravenhold2/Gun.h"
 #include "gravenhold2/kinds/SiteScreen.h"
+#include "gravenhold2/shop/Moaning.h"
 #include "shell/Decision.h"
 
 namespace gh::gravenhold2 {
@@ -29,47 +31,40 @@ public:
 private:
     void use(Point /*at*/) override {
         if (game.holding("gun") && data().ammo > 0) {
-            game.ask(
-                    "Are you sure you want to use the gun and shoot the undead?\n"
-                    "It will consume one bullet and make a hell lot of noise...")
-                .onYes = [this] { shoot(); };
+            game.ask(shootingQuestion("the undead")).onYes = [this] { shoot(); };
         } else if (game.holding("shovel")) {
             game.ask(
                     "Are you sure you want to use the shovel and kill the undead?\n"
                     "The shovel's handle doesn't seem very sturdy, it might break...")
                 .onYes = [this] { strike(); };
         } else {
-            say(excuse());
-            disableLabel();
+            remark(excuse());
         }
     }
 
     std::string_view excuse() const {
-        if (game.holding("gun")) return "The gun has no ammo...";
+        if (game.holding("gun")) return NO_AMMO;
         if (game.holding("axe")) return "No, I can't have a good swing at it from this angle.";
         return "Not with my bare hands.";
     }
 
     void shoot() {
-        --data().ammo;
-        game.putBack(game.itemGun, Game::BY_THE_BAR);
-        fall("Always aim for the head.", "gunshot2"_snd);
+        fireGun(game);
+        fall("Always aim for the head.");
     }
 
     void strike() {
         data().shovelBusted = true;
         game.inventory.removeItem("shovel");
-        fall("Damn... the shovel is busted.", "killbill"_snd);
+        game.play("killbill"_snd);
+        fall("Damn... the shovel is busted.");
     }
 
-    void fall(std::string_view text, SoundName blow) {
+    void fall(std::string_view text) {
         data().zombieKilled = true;
         update();
         game.setLoopedSound();
         say(text);
-        game.play(blow);
-        game.selectedItem.clear();
-        game.inventory.arrangeItems();
     }
 };
 
@@ -82,8 +77,7 @@ private:
         if (data().zombieKilled) {
             PickUp::use(at);
         } else {
-            say("I have to get rid of that undead first.");
-            disableLabel();
+            remark("I have to get rid of that undead first.");
         }
     }
 };
@@ -93,7 +87,8 @@ public:
     explicit Shop3(Game& episode)
         : SiteScreen(episode, &GameData::discoveredShop,
                      {.name = "Shop3", .picture = "shop3"_pic, .lightType = 1, .ambientLight = 0.9}) {
-        add<Way>({.name = "Shop3Waypoint1", .hitMap = "roundwaypoint_HM"_hit, .target = "Shop2", .walkSound = 1});
+        add<Way>(
+            {.name = "Shop3Waypoint1", .hitMap = "roundwaypoint_HM"_hit, .target = "Shop2", .walkSound = walk::Floor});
         add<ShopZombie>();
         add<ShopGlasses>({.name = "ShopGlasses",
                           .sheet = "shop3_glasses"_pic,
@@ -105,13 +100,7 @@ public:
     }
 
 private:
-    void playAmbience() override {
-        if (data().zombieKilled) {
-            game.setLoopedSound();
-        } else {
-            game.restartLoopedSound("zombie"_snd, 0.6);
-        }
-    }
+    void arrive() override { hearMoaning(game, 0.6); }
 };
 
 }  // namespace

@@ -39,13 +39,14 @@ public:
     explicit Shop4(Game& episode)
         : SiteScreen(episode, &GameData::discoveredShop,
                      {.name = "Shop4", .picture = "drawing"_pic, .lightType = 1, .ambientLight = 0.9}) {
-        add<Way>({.name = "Shop4Waypoint1", .hitMap = "roundwaypoint_HM"_hit, .target = "Shop1", .walkSound = 1});
+        add<Way>(
+            {.name = "Shop4Waypoint1", .hitMap = "roundwaypoint_HM"_hit, .target = "Shop1", .walkSound = walk::Floor});
         add<Picture>();
     }
 
 private:
     /// It is only a step from the shop front, and sounds the same.
-    void playAmbience() override {}
+    void arrive() override {}
 };
 
 }  // namespace

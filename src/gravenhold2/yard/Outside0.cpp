@@ -10,7 +10,10 @@ class Outside0 : public Hideout {
 public:
     explicit Outside0(Game& episode)
         : Hideout(episode, {.name = "Outside0", .picture = "outside0"_pic, .lightType = 1, .ambientLight = 0.9}) {
-        add<Way>({.name = "Outside0Waypoint", .hitMap = "wapoint_right"_hit, .target = "Outside1", .walkSound = 6});
+        add<Way>({.name = "Outside0Waypoint",
+                  .hitMap = "wapoint_right"_hit,
+                  .target = "Outside1",
+                  .walkSound = walk::Gravel});
         add<BulletFind>({.name = "OutsideBullet",
                          .sheet = "hidden_bullet"_pic,
                          .hitMap = "hidden_bullet_HM"_hit,

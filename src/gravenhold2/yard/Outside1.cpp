@@ -2,7 +2,6 @@
 
 #include "gravenhold2/kinds/Hideout.h"
 #include "gravenhold2/kinds/OncePerPress.h"
-#include "shell/Decision.h"
 
 namespace gh::gravenhold2 {
 namespace {
@@ -90,9 +89,8 @@ private:
             remark(data().holeDig ? "The hole is deep enough." : "I guess it's too late for digging a hole now.");
             return;
         }
-        Decision& decision = game.askTask("Are you sure you want to dig a hole?",
-                                          {.minutes = 240, .helpSave = 60, .billSave = 30}, [this, at] { dig(at); });
-        decision.onNo = [this, at] { game.putBack(game.itemShovel, at); };
+        game.askTask(game.itemShovel, at, "Are you sure you want to dig a hole?",
+                     {.minutes = 240, .helpSave = 60, .billSave = 30}, [this, at] { dig(at); });
     }
 
     void dig(Point at) {
@@ -107,11 +105,10 @@ private:
             remark("There is no room for other traps down there.");
             return;
         }
-        Decision& decision =
-            game.askTask(data().holeDig ? "Are you sure you want to build a pointed-sticks trap inside the hole?"
-                                        : "Are you sure you want to build a pointed-sticks trap here? ",
-                         {.minutes = 120, .helpSave = 30, .billSave = 15}, [this] { setSticks(); });
-        decision.onNo = [this, at] { game.putBack(game.itemBranches, at); };
+        game.askTask(game.itemBranches, at,
+                     data().holeDig ? "Are you sure you want to build a pointed-sticks trap inside the hole?"
+                                    : "Are you sure you want to build a pointed-sticks trap here? ",
+                     {.minutes = 120, .helpSave = 30, .billSave = 15}, [this] { setSticks(); });
     }
 
     void setSticks() {
@@ -122,7 +119,6 @@ private:
     }
 
     void finishWork(std::string_view line) {
-        game.selectedItem.clear();
         locationReference.updateElements();
         remark(line);
     }
@@ -132,21 +128,9 @@ class Outside1 : public Hideout {
 public:
     explicit Outside1(Game& episode)
         : Hideout(episode, {.name = "Outside1", .picture = "outside1"_pic, .lightType = 1, .ambientLight = 0.9}) {
-        add<Way>({.name = "Outside1Waypoint1",
-                  .hitMap = "outside1_waypoint1"_hit,
-                  .target = "Base1",
-                  .walkSound = 6,
-                  .when = byDay()});
-        add<Way>({.name = "Outside1Waypoint2",
-                  .hitMap = "wapoint_right"_hit,
-                  .target = "Outside2",
-                  .walkSound = 6,
-                  .when = byDay()});
-        add<Way>({.name = "Outside1Waypoint3",
-                  .hitMap = "wapoint_left"_hit,
-                  .target = "Outside0",
-                  .walkSound = 6,
-                  .when = byDay()});
+        addWay("Outside1Waypoint1", "outside1_waypoint1"_hit, "Base1", walk::Gravel);
+        addWay("Outside1Waypoint2", "wapoint_right"_hit, "Outside2", walk::Gravel);
+        addWay("Outside1Waypoint3", "wapoint_left"_hit, "Outside0", walk::Gravel);
         add<OutsideTrash>();
         add<OutsideTrap>();
         addNight(ResultText::Room::Outside1);
@@ -155,7 +139,7 @@ public:
 private:
     void arrive() override {
         // The main room's window faces this yard.
-        setPicture(data().baseWindowBricked == WindowState::Bricked ? "outside1_bricked"_pic : "outside1"_pic);
+        setPicture(data().windowBricked() ? "outside1_bricked"_pic : "outside1"_pic);
         hearOutdoors(0.1, 0.5);
     }
 };

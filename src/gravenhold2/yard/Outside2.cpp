@@ -3,32 +3,30 @@
 #include "gravenhold2/kinds/Hideout.h"
 #include "gravenhold2/kinds/OncePerPress.h"
 #include "gravenhold2/kinds/OwnCar.h"
-#include "shell/Decision.h"
+#include "platform/Random.h"
+#include "shell/Host.h"
 
 namespace gh::gravenhold2 {
 namespace {
 
-bool fenceIsLive(const GameData& data) {
-    return data.generatorStarted && data.fencePowered;
-}
-
+/// The road out. The mended gate is a part of it.
 class Outside2Waypoint2 : public Own<Way> {
 public:
     explicit Outside2Waypoint2(Location& yard)
-        : ElementOf(yard, {.name = "Outside2Waypoint2", .target = "Map", .walkSound = 6}) {}
+        : ElementOf(yard, {
+                              .name = "Outside2Waypoint2",
+                              .target = "Map",
+                              .walkSound = walk::Gravel,
+                              .refusal =
+                                  [this] {
+                                      return data().fenceIsLive() ? "I can't touch the fence while the generator is on!"
+                                                                  : "";
+                                  },
+                          }) {}
 
     void update() override {
         setHitMap(data().fenceRepaired ? "outside2_waypoint2b"_hit : "outside2_waypoint2"_hit);
         active = !data().ending;
-    }
-
-private:
-    void use(Point at) override {
-        if (data().fenceRepaired && fenceIsLive(data())) {
-            say("I can't touch the fence while the generator is on!");
-        } else {
-            Way::use(at);
-        }
     }
 };
 
@@ -48,12 +46,11 @@ private:
     void use(Point at) override {
         if (!game.holding("wire")) {
             remark("I could fix it with some spare wire fence.");
-        } else if (fenceIsLive(data())) {
+        } else if (data().currentOn()) {
             remark("Not while the generator is running.");
         } else {
-            Decision& decision = game.askTask("Are you sure you want to repair the fence gate?",
-                                              {.minutes = 210, .helpSave = 45, .billSave = 15}, [this] { repair(); });
-            decision.onNo = [this, at] { game.putBack(game.itemWire, at); };
+            game.askTask(game.itemWire, at, "Are you sure you want to repair the fence gate?",
+                         {.minutes = 210, .helpSave = 45, .billSave = 15}, [this] { repair(); });
         }
     }
 
@@ -90,7 +87,7 @@ private:
     void refreshActive() { active = !_locked && !data().ending; }
 
     void maybeSpark() {
-        if (game.random() <= 0.75) return;
+        if (game.host.noise().real() <= 0.75) return;
         show("spark");
         // The sequence's first frame is still held for about that long.
         locationReference.delayedCall(1, [this] { game.play("electric"_snd, 0.5); });
@@ -150,15 +147,15 @@ private:
     }
 
     void offerFuel(Point at) {
-        Decision& decision = game.ask(
+        game.askToUse(
+            game.itemCanister, at,
             "Are you sure you want to use the fuel the generator?\nYou will not have any fuel left in the canister.\n\n"
-            "It will produce electricity that might come in handy.");
-        decision.onYes = [this] {
-            data().generatorPowered = true;
-            game.play("pour"_snd);
-            useUp("canister", "I've fueled the generator.");
-        };
-        decision.onNo = [this, at] { game.putBack(game.itemCanister, at); };
+            "It will produce electricity that might come in handy.",
+            [this] {
+                data().generatorPowered = true;
+                game.play("pour"_snd);
+                useUp("canister", "I've fueled the generator.");
+            });
     }
 
     void connect() {
@@ -186,11 +183,7 @@ class Outside2 : public Hideout {
 public:
     explicit Outside2(Game& episode)
         : Hideout(episode, {.name = "Outside2", .picture = "outside2"_pic, .lightType = 1, .ambientLight = 0.9}) {
-        add<Way>({.name = "Outside2Waypoint1",
-                  .hitMap = "wapoint_left"_hit,
-                  .target = "Outside1",
-                  .walkSound = 6,
-                  .when = byDay()});
+        addWay("Outside2Waypoint1", "wapoint_left"_hit, "Outside1", walk::Gravel);
         add<Outside2Waypoint2>();
         add<OutsideFence>();
         add<OwnCar>({.name = "OutsideCar", .sheet = "outside_car"_pic, .hitMap = "outside_car_HM"_hit});
