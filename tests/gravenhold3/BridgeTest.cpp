@@ -124,14 +124,25 @@ TEST_F(EscapePod, TheLaunchSavesWithTheConsoleOff) {
     EXPECT_EQ(data().escComputer, PodPage::Off);
 }
 
-TEST_F(EscapePod, ALongPressOnTheComputerCannotLaunch) {
-    enter("gravenhold3", "EscapePod");
-    const HitMap& computer = game().library["esc_computer_HM"_hit];
-    const HitMap& launch = game().library["eng_computer4_HM"_hit];
-    for (Point at; at.y < SCENE_SIZE.height; ++at.y) {
-        for (at.x = 0; at.x < SCENE_SIZE.width; ++at.x) {
-            ASSERT_TRUE(computer.at(at) == HitMap::Mark::White || launch.at(at) == HitMap::Mark::White);
+// A press reaches every spot under the pointer, and letting go then clicks whatever has come to lie there.
+TEST_F(Bridge, OnePressNeverDoesTwoThings) {
+    enter("gravenhold3", "Bridge");
+    const std::pair<HitMapName, HitMapName> apart[] = {
+        {"bridge_fuse_H"_hit, "bridge_computer_2_HM"_hit},
+        {"bridge_captain_HM"_hit, "bridge_exit_HM"_hit},
+        {"esc_computer_HM"_hit, "eng_computer4_HM"_hit},
+        {"repairkit_HM"_hit, "bottomwaypoint_HM"_hit},
+    };
+    for (const auto& pair : apart) {
+        const HitMap& one = game().library[pair.first];
+        const HitMap& other = game().library[pair.second];
+        int shared = 0;
+        for (Point at; at.y < SCENE_SIZE.height; ++at.y) {
+            for (at.x = 0; at.x < SCENE_SIZE.width; ++at.x) {
+                if (one.at(at) != HitMap::Mark::White && other.at(at) != HitMap::Mark::White) ++shared;
+            }
         }
+        EXPECT_EQ(shared, 0) << "pair " << &pair - apart;
     }
 }
 

@@ -215,7 +215,7 @@ private:
                     .look = look});
     }
 
-    void addAnalysis(std::string name, PictureName sheet, Condition known) {
+    void addAnalysis(std::string name, PictureName sheet, const Condition& known) {
         add<Panel>({.name = std::move(name),
                     .sheet = sheet,
                     .frames = {"show", "hide"},
