@@ -12,7 +12,7 @@ namespace {
 // Loudness is in decibels below full scale, weighted for the ear: close to LUFS.
 constexpr double effectLoudness = -18;  // of its loudest moment
 constexpr double loopLoudness = -28;    // on average
-constexpr double musicLoudness = -23;   // on average
+constexpr double musicLoudness = -27;   // on average
 constexpr double momentSeconds = 0.2;
 
 constexpr double peakBeforeEncoding = -1.8;
