@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "gravenhold3/kinds/Stars.h"
+#include "platform/Platform.h"
 
 namespace gh::gravenhold3 {
 namespace {
 
-constexpr int TICKS_A_SECOND = 30;
 constexpr int DOOR_BLOWN = -10;  ///< The count runs this far past zero before the door is gone.
 constexpr Point COUNTDOWN_POSITION{120, 40};
 
@@ -74,8 +74,8 @@ void AirlockDoor::use(Point /*at*/) {
 
 void AirlockDoor::countDown() {
     int& timer = data().airlockTimer;
-    game.announce(std::to_string(std::max(0, timer / TICKS_A_SECOND)), Label::DEFAULT_HOLD, COUNTDOWN_POSITION);
-    if (timer % TICKS_A_SECOND == 0) game.play("alert1"_snd, 0.2);
+    game.announce(std::to_string(std::max(0, timer / TICKS_PER_SECOND)), Label::DEFAULT_HOLD, COUNTDOWN_POSITION);
+    if (timer % TICKS_PER_SECOND == 0) game.play("alert1"_snd, 0.2);
 
     timer = std::max(timer - 1, DOOR_BLOWN);
     if (timer == 0) {

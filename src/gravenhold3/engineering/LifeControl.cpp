@@ -31,7 +31,7 @@ Frame pageFrame(const GameData& data) {
     }
 }
 
-Condition onPages(Game& game, std::vector<LifePage> pages) {
+Condition onPages(Game& game, const std::vector<LifePage>& pages) {
     return [&game, pages] { return std::ranges::count(pages, game.gameData().lifeControlOption) > 0; };
 }
 

@@ -17,20 +17,20 @@ enum Frame { WELCOME, WELCOME2, CONFIRM, DONE, OFF = 11 };
 struct Blueprint {
     const char* rowName;
     HitMapName row;
-    WorkshopPage page;  ///< Where its print is confirmed.
     bool GameData::*printed;
     const char* itemId;
+    WorkshopPage page;  ///< Where its print is confirmed.
     bool onDisc = false;
 };
 
 /// The menu, from the bottom up.
 constexpr Blueprint BLUEPRINTS[] = {
-    {"EngiWorkshopComputer1", "eng_computer4_HM"_hit, Filter, &GameData::gotFilter, "filter"},
-    {"EngiWorkshopComputer2", "eng_computer3_HM"_hit, Coil, &GameData::gotCoil, "coil"},
-    {"EngiWorkshopComputer3", "eng_computer2_HM"_hit, Microchip, &GameData::gotChip, "microchip"},
-    {"EngiWorkshopComputer4", "eng_computer1_HM"_hit, Stabiliser, &GameData::gotStabiliser, "stabiliser", true},
-    {"EngiWorkshopComputer5", "eng_computer0_HM"_hit, Igniter, &GameData::gotIgniter, "igniter", true},
-    {"EngiWorkshopComputer6", "eng_computer00_HM"_hit, Condensator, &GameData::gotCondensator, "condensator", true},
+    {"EngiWorkshopComputer1", "eng_computer4_HM"_hit, &GameData::gotFilter, "filter", Filter},
+    {"EngiWorkshopComputer2", "eng_computer3_HM"_hit, &GameData::gotCoil, "coil", Coil},
+    {"EngiWorkshopComputer3", "eng_computer2_HM"_hit, &GameData::gotChip, "microchip", Microchip},
+    {"EngiWorkshopComputer4", "eng_computer1_HM"_hit, &GameData::gotStabiliser, "stabiliser", Stabiliser, true},
+    {"EngiWorkshopComputer5", "eng_computer0_HM"_hit, &GameData::gotIgniter, "igniter", Igniter, true},
+    {"EngiWorkshopComputer6", "eng_computer00_HM"_hit, &GameData::gotCondensator, "condensator", Condensator, true},
 };
 
 /// The design that is waiting to be confirmed, if one is.

@@ -2,7 +2,7 @@
 
 namespace gh::gravenhold3 {
 
-Flicker::Flicker(Location& location, Setup setup)
+Flicker::Flicker(Location& location, const Setup& setup)
     : GameElement(location, setup.name), volume(setup.volume), _powered(setup.powered) {
     const auto mayLight = [this, count = setup.litCount] { test(0.75, "neon_on"_snd, count, "light"); };
     const auto mayFail = [this, threshold = setup.steadiness, count = setup.darkCount] {

@@ -19,7 +19,7 @@ public:
         Condition powered;
     };
 
-    Flicker(Location& location, Setup setup);
+    Flicker(Location& location, const Setup& setup);
     void update() override;
 
     double volume;
