@@ -7,7 +7,7 @@
 namespace gh::gravenhold2 {
 
 const std::string& nextLine(Lines& lines) {
-    std::ranges::rotate(lines, lines.begin() + 1);
+    std::rotate(lines.begin(), lines.begin() + 1, lines.end());
     return lines.back();
 }
 

@@ -13,20 +13,20 @@ namespace {
 class Outside2Waypoint2 : public Own<Way> {
 public:
     explicit Outside2Waypoint2(Location& yard)
-        : ElementOf(yard, {
-                              .name = "Outside2Waypoint2",
-                              .target = "Map",
-                              .walkSound = walk::Gravel,
-                              .refusal =
-                                  [this] {
-                                      return data().fenceIsLive() ? "I can't touch the fence while the generator is on!"
-                                                                  : "";
-                                  },
-                          }) {}
+        : ElementOf(yard, {.name = "Outside2Waypoint2", .target = "Map", .walkSound = walk::Gravel}) {}
 
     void update() override {
         setHitMap(data().fenceRepaired ? "outside2_waypoint2b"_hit : "outside2_waypoint2"_hit);
         active = !data().ending;
+    }
+
+private:
+    void use(Point at) override {
+        if (data().fenceIsLive()) {
+            say("I can't touch the fence while the generator is on!");
+        } else {
+            Way::use(at);
+        }
     }
 };
 
