@@ -75,18 +75,18 @@ void ResultText::fire(const Paragraph& paragraph) {
 }
 
 void ResultText::awardMedals() {
-    const auto award = [this](bool earned, bool& badge, void (Game::*medal)()) {
+    const auto award = [](bool earned, bool& badge, const auto& report) {
         if (!earned) return;
         badge = true;
-        (game.*medal)();
+        report();
     };
     const Medals earned = medalsEarned(data());
-    award(true, data().achComplete, &Game::survivorMedal);
-    award(earned.merciful, data().achMercy, &Game::mercifulMedal);
-    award(earned.shadow, data().achShadow, &Game::shadowMedal);
-    award(earned.savior, data().achSavior, &Game::saviorMedal);
-    award(earned.governor, data().achGov, &Game::governorMedal);
-    award(earned.loneWolf, data().achWolf, &Game::lone_wolfMedal);
+    award(true, data().achComplete, [this] { game.survivorMedal(); });
+    award(earned.merciful, data().achMercy, [this] { game.mercifulMedal(); });
+    award(earned.shadow, data().achShadow, [this] { game.shadowMedal(); });
+    award(earned.savior, data().achSavior, [this] { game.saviorMedal(); });
+    award(earned.governor, data().achGov, [this] { game.governorMedal(); });
+    award(earned.loneWolf, data().achWolf, [this] { game.lone_wolfMedal(); });
 }
 
 void ResultText::leaveFor(std::string_view location) {

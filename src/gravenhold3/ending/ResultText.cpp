@@ -42,18 +42,18 @@ void ResultText::present(const std::string& typed) {
 }
 
 void ResultText::awardMedals() {
-    const auto award = [this](bool earned, bool& badge, void (Game::*medal)()) {
+    const auto award = [](bool earned, bool& badge, const auto& report) {
         if (!earned) return;
         badge = true;
-        (game.*medal)();
+        report();
     };
     const Medals earned = medalsEarned(data());
-    award(earned.airlock, data().achAirlock, &Game::airlockMedal);
-    award(earned.escape, data().achEscape, &Game::escapeMedal);
-    award(earned.truth, data().achTruth, &Game::truthMedal);
-    award(earned.hull, data().achHull, &Game::hullMedal);
+    award(earned.airlock, data().achAirlock, [this] { game.airlockMedal(); });
+    award(earned.escape, data().achEscape, [this] { game.escapeMedal(); });
+    award(earned.truth, data().achTruth, [this] { game.truthMedal(); });
+    award(earned.hull, data().achHull, [this] { game.hullMedal(); });
     if (earned.decon) data().achDecon = true;  // a badge only: nothing is reported for it
-    award(earned.lost, data().achLost, &Game::lostMedal);
+    award(earned.lost, data().achLost, [this] { game.lostMedal(); });
 }
 
 void ResultText::finish() {
