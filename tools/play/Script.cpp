@@ -125,10 +125,6 @@ bool Script::act(const Words& words, const std::string& line) {
         shot(words[1]);
     } else if (is("forget", 0)) {
         _session.forget();
-    } else if (is("jump", 2)) {  // TODO: remove once every room can be walked to
-        _session.jump(words[1], words[2]);
-    } else if (is("give", 1)) {
-        _session.give(words[1]);
     } else {
         return false;
     }
