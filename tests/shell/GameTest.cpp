@@ -125,13 +125,25 @@ TEST_F(Shell, TheFirstElementTakesTheClickAndEachOneThePress) {
 }
 
 TEST_F(Shell, NoClickComesFromOutsideThePicture) {
-    enter("gravenhold1", "Room2");
-    for (const Point outside : {Point{-1, 90}, Point{240, 90}, Point{120, 180}}) session.clickAt(outside);
-    session.press();
-    session.moveTo({100, 130});
-    session.release();
-    session.wait(3);
-    EXPECT_FALSE(session.said("fireplace"));
+    // Beside the picture every hit map reads as hot, so any click that got through would act or move.
+    const auto clickOutside = [this](Point at) { session.clickAt(at); };
+    const auto dragOut = [this](Point at) {
+        session.moveTo({100, 130});
+        session.press();
+        session.wait(1);
+        session.moveTo(at);
+        session.release();
+    };
+    for (const auto& gesture : {std::function<void(Point)>(clickOutside), std::function<void(Point)>(dragOut)}) {
+        for (const Point outside : {Point{-2, 90}, Point{240, 90}, Point{120, 180}, Point{300, -40}}) {
+            enter("gravenhold1", "Room2");
+            session.forget();
+            gesture(outside);
+            session.wait(3);
+            EXPECT_FALSE(game().changingLocations()) << outside.x << ',' << outside.y;
+            EXPECT_FALSE(session.said("fireplace")) << outside.x << ',' << outside.y;
+        }
+    }
 }
 
 TEST_F(Shell, OnlyEpisode3TakesColoursAsHot) {
