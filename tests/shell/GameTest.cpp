@@ -1,4 +1,7 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/Image.h"
+#include "gravenhold3/Game.h"
 #include "shell/Glitches.h"
 #include "shell/kinds/HotSpot.h"
 #include "support/Playing.h"
@@ -161,6 +164,29 @@ TEST_F(Shell, OnlyEpisode3TakesColoursAsHot) {
         EXPECT_EQ(hot, expected);
     }
     EXPECT_EQ(game().location().cursorActiveDir({0, 0}), HitMap::Mark::Right);
+}
+
+TEST_F(Shell, AnAchievementIsReportedOnceARunAndACompletionIsStoredFirst) {
+    enter("gravenhold3", "Corridor1");
+    auto& ship = dynamic_cast<gravenhold3::Game&>(game());
+    data().complete1 = data().complete2 = 1;
+    std::vector<std::string> reports;
+    session.launcher().onAchievement = [&](std::string_view id) {
+        const Json stored = session.store().read("tinmarrow_gravenhold_omnifold");
+        reports.push_back(std::string(id) + " with " + stored.value("complete3", Json(0)).dump());
+    };
+    ship.hullMedal();
+    ship.hullMedal();
+    ship.escapeMedal();
+    ship.truthMedal();
+    EXPECT_EQ(reports, (std::vector<std::string>{"GH3_HULL with 0", "GH_OMNIFOLD with 1", "GH3_ESCAPE with 1",
+                                                 "GH_OMNIFOLD with 1", "GH3_TRUTH with 1"}));
+
+    session.restart();
+    enter("gravenhold3", "Corridor1");
+    dynamic_cast<gravenhold3::Game&>(game()).hullMedal();
+    EXPECT_TRUE(session.earned("GH3_HULL"));
+    EXPECT_EQ(data().complete3, 1);
 }
 
 TEST(RowWobble, ChangesShapeOnTick220AndThenEvery400) {
