@@ -1,8 +1,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Image.h"
+#include "gravenhold2/Clock.h"
+#include "gravenhold2/Game.h"
 #include "gravenhold3/Game.h"
 #include "shell/Glitches.h"
+#include "shell/Minutes.h"
 #include "shell/kinds/HotSpot.h"
 #include "support/Playing.h"
 
@@ -187,6 +190,43 @@ TEST_F(Shell, AnAchievementIsReportedOnceARunAndACompletionIsStoredFirst) {
     dynamic_cast<gravenhold3::Game&>(game()).hullMedal();
     EXPECT_TRUE(session.earned("GH3_HULL"));
     EXPECT_EQ(data().complete3, 1);
+}
+
+TEST_F(Shell, TheClockOnTheMapTurnsYellowAtFourHoursAndRedAtOne) {
+    constexpr std::array<Rgb, 3> COLOURS{WHITE, 0xFFFF00, 0xFF0000};
+    enter("gravenhold2", "Map");
+    session.moveTo({120, 170});
+    for (const auto& [minutes, expected] : {std::pair{241, 0}, std::pair{240, 1}, std::pair{61, 1}, std::pair{60, 2}}) {
+        dynamic_cast<gravenhold2::Game&>(game()).gameData().minutes = minutes;
+        data().panic = 0;
+        session.wait(25);
+        std::array<int, 3> counts{};
+        for (int y = 0; y < Inventory::HEIGHT; ++y) {
+            for (int x = 0; x < SCENE_SIZE.width; ++x) {
+                const auto found = std::ranges::find(COLOURS, game().frame().getPixel({x, y}));
+                if (found != COLOURS.end()) ++counts[found - COLOURS.begin()];
+            }
+        }
+        EXPECT_EQ(std::ranges::max_element(counts) - counts.begin(), expected) << minutes;
+        EXPECT_GT(counts[expected], 20) << minutes;
+    }
+}
+
+TEST(Minutes, ReadInTheirEpisodesWords) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {gravenhold3::howMuchLeft(60), "1 hour 0 minutes"},
+        {gravenhold3::howMuchLeft(121), "2 hours 1 minute"},
+        {gravenhold3::howMuchLeft(59), "0 hours 59 minutes"},
+        {gravenhold3::howMuchLeft(1), "0 hours 1 minute"},
+        {gravenhold2::howMuchLeft(421), "12:59 (7 hours and 1 minute left)"},
+        {hoursAndMinutes(5, " and "), "0 hours and 5 minutes"},
+        {hoursAndMinutes(120, " and "), "2 hours and 0 minutes"},
+        // The cost of a task is always in the plural.
+        {taskLength(1), "1 minutes"},
+        {taskLength(60), "1 hours"},
+        {taskLength(61), "1 hours and 1 minutes"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 
 TEST(RowWobble, ChangesShapeOnTick220AndThenEvery400) {
