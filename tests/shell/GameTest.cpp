@@ -212,6 +212,31 @@ TEST_F(Shell, TheClockOnTheMapTurnsYellowAtFourHoursAndRedAtOne) {
     }
 }
 
+TEST_F(Shell, EachModuleRegistersItsLocationsInTheOrderThatSavedGamesHold) {
+    const std::vector<std::pair<const char*, std::string>> registries{
+        {"Hub", "Black BlackLoad MainMenu Options Credits Tinmarrow Quorrel"},
+        {"gravenhold1",
+         "Black Tinmarrow MainMenu Room1 Room2 Outside Cellar Journal Journal2 Room3 Room4 Intro Finish Moon "
+         "Transformation Results2 Options Credits Quit"},
+        {"gravenhold2",
+         "Black Tinmarrow MainMenu Options Credits Achievements Base1 Base2 Base3 Outside0 Outside1 Outside2 Map "
+         "Crashsite Shop1 Shop2 Shop3 Shop4 Gasstation1 Gasstation2 Gasstation3 Church1 Church2 Decision "
+         "ResultsStart ResultWin Piwnica StartScreen GameOver"},
+        {"gravenhold3",
+         "Black MainMenu Options Credits Decision ResultsStart ResultWin StartScreen GameOver Airlock Corridor1 "
+         "Corridor2 Corridor3 Corridor3b Corridor4 EscapePod Bridge EngineeringDoor1 EngineeringDoor2 Retrospect1 "
+         "Retrospect4 Engineering1 Lab1 Recepie Lab2 Toilet Quarters1 Quarters2 Tileroom2 Pad Bedroom Airlock2 "
+         "Space Engineering2 Engineering3 Memory Retrospect2 Retrospect3"},
+    };
+    for (const auto& [module, names] : registries) {
+        enter(module, "Black");
+        std::string registered;
+        for (const auto& location : game().locations())
+            registered += (registered.empty() ? "" : " ") + location->name();
+        EXPECT_EQ(registered, names) << module;
+    }
+}
+
 TEST(Minutes, ReadInTheirEpisodesWords) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {gravenhold3::howMuchLeft(60), "1 hour 0 minutes"},
