@@ -64,6 +64,37 @@ TEST_F(Shell, TheCurtainKeepsItsTimes) {
     EXPECT_TRUE(game().mouseActive);
 }
 
+TEST_F(Shell, TheCurtainFallsHoldsAndRisesTickByTick) {
+    const auto timeline = [this](Pace pace) {
+        enter("gravenhold2", "Base1");
+        game().setNextLocation("Base2", pace);
+        std::string values;
+        while (game().changingLocations()) {
+            session.wait(1);
+            values += std::to_string(game().curtainNotAlpha()) + (game().location().name() == "Base2" ? "* " : " ");
+        }
+        return values;
+    };
+    EXPECT_EQ(timeline(Pace::Fast), "80 60 40 20 0* 0* 0* 0* 0* 0* 0* 0* 0* 0* 0* -20* -40* -60* -80* 100* ");
+    std::string slow;
+    for (int value = 95; value > 0; value -= 5) slow += std::to_string(value) + ' ';
+    for (int tick = 0; tick < 11; ++tick) slow += "0* ";
+    for (int value = -5; value > -100; value -= 5) slow += std::to_string(value) + "* ";
+    EXPECT_EQ(timeline(Pace::Slow), slow + "100* ");
+    EXPECT_TRUE(game().mouseActive);
+
+    // Asked again while it holds at black, the curtain starts over from clear, and leaves from where it stands.
+    game().setNextLocation("Base1");
+    session.wait(7);
+    game().setNextLocation("Base3");
+    EXPECT_FALSE(game().mouseActive);
+    session.wait(1);
+    EXPECT_EQ(game().curtainNotAlpha(), 80);
+    EXPECT_EQ(game().location().name(), "Base1");
+    session.wait(4);
+    EXPECT_EQ(game().location().name(), "Base3");
+}
+
 TEST_F(Shell, TimersFireInOrderOnTheTickClock) {
     std::string order;
     game().delayedCall(1, [&] { order += "c"; });
