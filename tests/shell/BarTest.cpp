@@ -82,6 +82,33 @@ TEST_F(Bar, EveryItemOfACrowdedBarCanBePicked) {
     }
 }
 
+TEST_F(Bar, AClickWhereTwoSlotsOverlapTakesBothAndEpisode1CarriesOnlyTheLater) {
+    for (const auto& [module, room, bothMarked] :
+         {std::tuple{"gravenhold1", "Room2", false}, std::tuple{"gravenhold3", "Corridor1", true}}) {
+        enter(module, room);
+        for (const InventoryItem& item : game().items()) {
+            if (item.pickSound && bar().size() < 24) session.give(item.name);
+        }
+        std::vector<InventoryItem*> hit;
+        for (int x = 60; x < 200 && hit.size() != 2; ++x) {
+            session.moveTo({x, 8});
+            session.wait(40);
+            hit.clear();
+            for (InventoryItem* item : game().inventory.items) {
+                if (item->slotHolds({x + 0.5, 8.5})) hit.push_back(item);
+            }
+        }
+        ASSERT_EQ(hit.size(), 2U) << module;
+        session.press();
+        session.wait(1);
+        session.release();
+        session.wait(1);
+        EXPECT_EQ(game().selectedItem, hit[1]->name) << module;
+        EXPECT_EQ(hit[0]->selected, bothMarked) << module;
+        EXPECT_TRUE(hit[1]->selected) << module;
+    }
+}
+
 TEST_F(Bar, BareBarDropsTheIconButKeepsTheSelection) {
     enter("gravenhold1", "Room2", {"logs"});
     play("item logs\n click 150,8");

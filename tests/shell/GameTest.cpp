@@ -1,5 +1,11 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/Image.h"
+#include "gravenhold2/Clock.h"
+#include "gravenhold2/Game.h"
+#include "gravenhold3/Game.h"
 #include "shell/Glitches.h"
+#include "shell/Minutes.h"
 #include "shell/kinds/HotSpot.h"
 #include "support/Playing.h"
 
@@ -56,6 +62,37 @@ TEST_F(Shell, TheCurtainKeepsItsTimes) {
     }
     EXPECT_THROW(game().setNextLocation("Attic"), std::logic_error);
     EXPECT_TRUE(game().mouseActive);
+}
+
+TEST_F(Shell, TheCurtainFallsHoldsAndRisesTickByTick) {
+    const auto timeline = [this](Pace pace) {
+        enter("gravenhold2", "Base1");
+        game().setNextLocation("Base2", pace);
+        std::string values;
+        while (game().changingLocations()) {
+            session.wait(1);
+            values += std::to_string(game().curtainNotAlpha()) + (game().location().name() == "Base2" ? "* " : " ");
+        }
+        return values;
+    };
+    EXPECT_EQ(timeline(Pace::Fast), "80 60 40 20 0* 0* 0* 0* 0* 0* 0* 0* 0* 0* 0* -20* -40* -60* -80* 100* ");
+    std::string slow;
+    for (int value = 95; value > 0; value -= 5) slow += std::to_string(value) + ' ';
+    for (int tick = 0; tick < 11; ++tick) slow += "0* ";
+    for (int value = -5; value > -100; value -= 5) slow += std::to_string(value) + "* ";
+    EXPECT_EQ(timeline(Pace::Slow), slow + "100* ");
+    EXPECT_TRUE(game().mouseActive);
+
+    // Asked again while it holds at black, the curtain starts over from clear, and leaves from where it stands.
+    game().setNextLocation("Base1");
+    session.wait(7);
+    game().setNextLocation("Base3");
+    EXPECT_FALSE(game().mouseActive);
+    session.wait(1);
+    EXPECT_EQ(game().curtainNotAlpha(), 80);
+    EXPECT_EQ(game().location().name(), "Base1");
+    session.wait(4);
+    EXPECT_EQ(game().location().name(), "Base3");
 }
 
 TEST_F(Shell, TimersFireInOrderOnTheTickClock) {
@@ -125,13 +162,25 @@ TEST_F(Shell, TheFirstElementTakesTheClickAndEachOneThePress) {
 }
 
 TEST_F(Shell, NoClickComesFromOutsideThePicture) {
-    enter("gravenhold1", "Room2");
-    for (const Point outside : {Point{-1, 90}, Point{240, 90}, Point{120, 180}}) session.clickAt(outside);
-    session.press();
-    session.moveTo({100, 130});
-    session.release();
-    session.wait(3);
-    EXPECT_FALSE(session.said("fireplace"));
+    // Beside the picture every hit map reads as hot, so any click that got through would act or move.
+    const auto clickOutside = [this](Point at) { session.clickAt(at); };
+    const auto dragOut = [this](Point at) {
+        session.moveTo({100, 130});
+        session.press();
+        session.wait(1);
+        session.moveTo(at);
+        session.release();
+    };
+    for (const auto& gesture : {std::function<void(Point)>(clickOutside), std::function<void(Point)>(dragOut)}) {
+        for (const Point outside : {Point{-2, 90}, Point{240, 90}, Point{120, 180}, Point{300, -40}}) {
+            enter("gravenhold1", "Room2");
+            session.forget();
+            gesture(outside);
+            session.wait(3);
+            EXPECT_FALSE(game().changingLocations()) << outside.x << ',' << outside.y;
+            EXPECT_FALSE(session.said("fireplace")) << outside.x << ',' << outside.y;
+        }
+    }
 }
 
 TEST_F(Shell, OnlyEpisode3TakesColoursAsHot) {
@@ -149,6 +198,91 @@ TEST_F(Shell, OnlyEpisode3TakesColoursAsHot) {
         EXPECT_EQ(hot, expected);
     }
     EXPECT_EQ(game().location().cursorActiveDir({0, 0}), HitMap::Mark::Right);
+}
+
+TEST_F(Shell, AnAchievementIsReportedOnceARunAndACompletionIsStoredFirst) {
+    enter("gravenhold3", "Corridor1");
+    auto& ship = dynamic_cast<gravenhold3::Game&>(game());
+    data().complete1 = data().complete2 = 1;
+    std::vector<std::string> reports;
+    session.launcher().onAchievement = [&](std::string_view id) {
+        const Json stored = session.store().read("tinmarrow_gravenhold_omnifold");
+        reports.push_back(std::string(id) + " with " + stored.value("complete3", Json(0)).dump());
+    };
+    ship.hullMedal();
+    ship.hullMedal();
+    ship.escapeMedal();
+    ship.truthMedal();
+    EXPECT_EQ(reports, (std::vector<std::string>{"GH3_HULL with 0", "GH_OMNIFOLD with 1", "GH3_ESCAPE with 1",
+                                                 "GH_OMNIFOLD with 1", "GH3_TRUTH with 1"}));
+
+    session.restart();
+    enter("gravenhold3", "Corridor1");
+    dynamic_cast<gravenhold3::Game&>(game()).hullMedal();
+    EXPECT_TRUE(session.earned("GH3_HULL"));
+    EXPECT_EQ(data().complete3, 1);
+}
+
+TEST_F(Shell, TheClockOnTheMapTurnsYellowAtFourHoursAndRedAtOne) {
+    constexpr std::array<Rgb, 3> COLOURS{WHITE, 0xFFFF00, 0xFF0000};
+    enter("gravenhold2", "Map");
+    session.moveTo({120, 170});
+    for (const auto& [minutes, expected] : {std::pair{241, 0}, std::pair{240, 1}, std::pair{61, 1}, std::pair{60, 2}}) {
+        dynamic_cast<gravenhold2::Game&>(game()).gameData().minutes = minutes;
+        data().panic = 0;
+        session.wait(25);
+        std::array<int, 3> counts{};
+        for (int y = 0; y < Inventory::HEIGHT; ++y) {
+            for (int x = 0; x < SCENE_SIZE.width; ++x) {
+                const auto found = std::ranges::find(COLOURS, game().frame().getPixel({x, y}));
+                if (found != COLOURS.end()) ++counts[found - COLOURS.begin()];
+            }
+        }
+        EXPECT_EQ(std::ranges::max_element(counts) - counts.begin(), expected) << minutes;
+        EXPECT_GT(counts[expected], 20) << minutes;
+    }
+}
+
+TEST_F(Shell, EachModuleRegistersItsLocationsInTheOrderThatSavedGamesHold) {
+    const std::vector<std::pair<const char*, std::string>> registries{
+        {"Hub", "Black BlackLoad MainMenu Options Credits Tinmarrow Quorrel"},
+        {"gravenhold1",
+         "Black Tinmarrow MainMenu Room1 Room2 Outside Cellar Journal Journal2 Room3 Room4 Intro Finish Moon "
+         "Transformation Results2 Options Credits Quit"},
+        {"gravenhold2",
+         "Black Tinmarrow MainMenu Options Credits Achievements Base1 Base2 Base3 Outside0 Outside1 Outside2 Map "
+         "Crashsite Shop1 Shop2 Shop3 Shop4 Gasstation1 Gasstation2 Gasstation3 Church1 Church2 Decision "
+         "ResultsStart ResultWin Piwnica StartScreen GameOver"},
+        {"gravenhold3",
+         "Black MainMenu Options Credits Decision ResultsStart ResultWin StartScreen GameOver Airlock Corridor1 "
+         "Corridor2 Corridor3 Corridor3b Corridor4 EscapePod Bridge EngineeringDoor1 EngineeringDoor2 Retrospect1 "
+         "Retrospect4 Engineering1 Lab1 Recepie Lab2 Toilet Quarters1 Quarters2 Tileroom2 Pad Bedroom Airlock2 "
+         "Space Engineering2 Engineering3 Memory Retrospect2 Retrospect3"},
+    };
+    for (const auto& [module, names] : registries) {
+        enter(module, "Black");
+        std::string registered;
+        for (const auto& location : game().locations())
+            registered += (registered.empty() ? "" : " ") + location->name();
+        EXPECT_EQ(registered, names) << module;
+    }
+}
+
+TEST(Minutes, ReadInTheirEpisodesWords) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {gravenhold3::howMuchLeft(60), "1 hour 0 minutes"},
+        {gravenhold3::howMuchLeft(121), "2 hours 1 minute"},
+        {gravenhold3::howMuchLeft(59), "0 hours 59 minutes"},
+        {gravenhold3::howMuchLeft(1), "0 hours 1 minute"},
+        {gravenhold2::howMuchLeft(421), "12:59 (7 hours and 1 minute left)"},
+        {hoursAndMinutes(5, " and "), "0 hours and 5 minutes"},
+        {hoursAndMinutes(120, " and "), "2 hours and 0 minutes"},
+        // The cost of a task is always in the plural.
+        {taskLength(1), "1 minutes"},
+        {taskLength(60), "1 hours"},
+        {taskLength(61), "1 hours and 1 minutes"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 
 TEST(RowWobble, ChangesShapeOnTick220AndThenEvery400) {

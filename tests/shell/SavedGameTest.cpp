@@ -137,6 +137,32 @@ TEST_P(SavedGames, MutatedRecordsNeverStopTheGame) {
     }
 }
 
+using Autosave = Playing<>;
+
+TEST_F(Autosave, AClickThatLeavesARoomSavesItAsTheRoomLeft) {
+    struct Case {
+        const char* module;
+        const char* room;
+        const char* command;
+        bool saves;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"gravenhold2", "Base1", "click Base1Waypoint1", true},
+                                                     {"gravenhold2", "Base1", "item options", false},
+                                                     {"gravenhold2", "Base1", "item time", false},
+                                                     {"gravenhold3", "Corridor1", "click Corridor1Waypoint1", true},
+                                                     {"gravenhold3", "Corridor1", "item pad", false},
+                                                     {"gravenhold3", "Space", "click SpaceWaypoint", false}}) {
+        enter(c.module, c.room, {std::string_view(c.module) == "gravenhold2" ? "time" : "pad"});
+        const std::string record = std::string("tinmarrow_") + c.module;
+        session.store().write(record, Json::object());
+        play(std::string(c.command) + "\n wait 1");
+        ASSERT_TRUE(game().changingLocations()) << c.command;
+        const Json stored = session.store().read(record);
+        EXPECT_EQ(stored.contains("gameData"), c.saves) << c.module << ' ' << c.command;
+        if (c.saves) EXPECT_EQ(stored["gameData"]["savedLocation"], game().indexOf(c.room)) << c.command;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, SavedGames,
                          ::testing::Values(Episode{"2", "Base1", "achWolf"}, Episode{"3", "Corridor1", "achTruth"}));
 

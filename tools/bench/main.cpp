@@ -31,15 +31,22 @@ namespace {
 
 constexpr int SETTLING_TICKS = 90;
 
+/// Allocations per tick, and the sounds started per tick: starting a sound makes its voice and its playback, two
+/// allocations that belong to the sound and not to the drawing of the frame.
 void timeTicks(benchmark::State& state, Session& session) {
     session.wait(SETTLING_TICKS);
     std::size_t made = 0;
+    const std::size_t soundsBefore = session.audio.started.size();
     for ([[maybe_unused]] auto round : state) {
         const std::size_t before = allocations;
         session.wait(1);
         made += allocations - before;
     }
-    state.counters["allocations"] = benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
+    const auto perTick = [](std::size_t count) {
+        return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
+    };
+    state.counters["allocations"] = perTick(made);
+    state.counters["sounds"] = perTick(session.audio.started.size() - soundsBefore);
 }
 
 void tick(benchmark::State& state, const char* module, const char* location, const char* commands) {

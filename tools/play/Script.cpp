@@ -13,14 +13,21 @@ namespace {
 
 constexpr int PIXELS_PER_TICK = 2;
 
+bool blank(const std::string& line, std::size_t at) {
+    return at >= line.size() || std::isspace(static_cast<unsigned char>(line[at])) != 0;
+}
+
+/// A comment fills a line that starts with "#", or follows " # " outside a text.
 std::string withoutComment(const std::string& line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first != std::string::npos && line[first] == '#') return {};
     bool quoted = false;
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (quoted && line[i] == '\\') {
             ++i;
         } else if (line[i] == '"') {
             quoted = !quoted;
-        } else if (!quoted && line[i] == '#' && (i == 0 || std::isspace(line[i - 1]) != 0)) {
+        } else if (!quoted && line[i] == '#' && i > 0 && blank(line, i - 1) && blank(line, i + 1)) {
             return line.substr(0, i);
         }
     }
