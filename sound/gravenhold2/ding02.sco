@@ -1,6 +1,6 @@
 ; A coin is flicked, and rings as it spins.
 ; kind: effect
-; gain: -8
+; gain: -5
 
 i "Stone"   0     0.015 0.4 1800
 i "Glass"   0     0.9   1 3350

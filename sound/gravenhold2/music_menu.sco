@@ -1,6 +1,6 @@
 ; The day's work: a dusty twelve-bar blues in E minor, three times round, for bottleneck, harmonica, guitar and brushes.
 ; kind: music
-; gain: -2
+; gain: -4
 ; length: 108
 
 t 0 20

@@ -26,7 +26,7 @@ int timeManagement(const GameData& data, Task task, std::string& question) {
     const bool bernardHelps = task.helpSave != 0 && data.friend2 == FriendState::Joined;
     const bool billIsAsked = task.billSave != 0 && !data.friendKilled;
     const bool billHelps = billIsAsked && data.friendHealed && !data.friendDrunk;
-    const bool helped = jeremyHelps || bernardHelps || (task.helpSave != 0 && billHelps);
+    const bool helped = jeremyHelps || bernardHelps || billHelps;
 
     int cost = task.minutes;
     question += "\nIt's " + howMuchLeft(data.minutes) + ".\n";

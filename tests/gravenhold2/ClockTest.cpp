@@ -47,6 +47,11 @@ TEST(Clock, ATasksQuestionNamesWhoHelps) {
          "This task would take 1 hours and 10 minutes, however you are not alone.\nBill will help you, saving 15 "
          "minutes.\n"
          "Therefore, this task will only take 55 minutes."},
+        {[](GameData& d) { d.friendHealed = true; },
+         {60, 0, 15},
+         45,
+         "This task would take 1 hours, however you are not alone.\nBill will help you, saving 15 minutes.\n"
+         "Therefore, this task will only take 45 minutes."},
         {[](GameData&) {}, {60, 10, 15}, 60, "This task will take 1 hours.\nBill is in no condition to help you."},
         {[](GameData& d) { d.friendHealed = d.friendDrunk = true; },
          {60, 10, 15},
