@@ -33,5 +33,27 @@ TEST_F(Layout, NoPressReachesTwoThings) {
     }
 }
 
+// The bar takes the top rows of the scene, and a press there must not reach the room as well.
+TEST_F(Layout, NothingPressedLiesUnderTheBar) {
+    constexpr int BAR_HEIGHT = 16;
+    const std::set<std::string> wholeScene{"EngineeringDoor2ParticleClicker"};
+    enter("gravenhold3", "Corridor1");
+    for (const auto& room : game().locations()) {
+        if (!room->inventoryEnabled) continue;
+        for (const auto& element : room->elements()) {
+            if (!element->autoAction || wholeScene.contains(element->name)) continue;
+            for (int y = 0; y < BAR_HEIGHT; ++y) {
+                for (int x = 0; x < SCENE_SIZE.width; ++x) {
+                    if (room->marks(*element, {x, y})) {
+                        ADD_FAILURE() << room->name() << ": " << element->name << " at " << x << "," << y;
+                        x = SCENE_SIZE.width;
+                        y = BAR_HEIGHT;
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gh::gravenhold3
