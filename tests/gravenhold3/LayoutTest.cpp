@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "gravenhold3/Game.h"
@@ -53,6 +55,38 @@ TEST_F(Layout, NothingPressedLiesUnderTheBar) {
             }
         }
     }
+}
+
+// The release of the press that wakes a console is a click on whatever lies under the pointer by then.
+TEST_F(Layout, NoConsoleIsWokenOnOneOfItsRows) {
+    // The rows of each console's first page.
+    const std::map<std::string, std::vector<std::string>> rowsOf{
+        {"Engi3LifeControl", {"EngiLifeComputer0", "EngiLifeComputer1", "EngiLifeComputer2", "EngiLifeComputer3"}},
+        {"Engi3Workshop",
+         {"EngiWorkshopComputer0", "EngiWorkshopComputer1", "EngiWorkshopComputer2", "EngiWorkshopComputer3",
+          "EngiWorkshopComputer4", "EngiWorkshopComputer5", "EngiWorkshopComputer6"}},
+        {"Lab1Mixer", {"LabComputer1", "LabComputer2", "LabComputer3"}},
+    };
+    enter("gravenhold3", "Corridor1");
+    int consoles = 0;
+    for (const auto& room : game().locations()) {
+        const auto named = [&room](const std::string& name) {
+            const auto found =
+                std::ranges::find(room->elements(), name, [](const auto& element) { return element->name; });
+            return found == room->elements().end() ? nullptr : found->get();
+        };
+        for (const auto& [console, rows] : rowsOf) {
+            const Element* screen = named(console);
+            if (screen == nullptr) continue;
+            ++consoles;
+            for (const std::string& row : rows) {
+                const Element* spot = named(row);
+                ASSERT_NE(spot, nullptr) << row;
+                EXPECT_FALSE(overlap(*room, *screen, *spot)) << console << " and " << row;
+            }
+        }
+    }
+    EXPECT_EQ(consoles, 3);
 }
 
 }  // namespace
