@@ -81,6 +81,11 @@ TEST_F(Hub, StepsDriftUnroundedStopAtTheLimitsAndMoveTheMeters) {
     }
 }
 
+TEST_F(Hub, LeavingTheCreditsStoresThePreferences) {
+    play("await MainMenu\nclick ElementMainCredits\nawait Credits\nset volume 0.5\nclick ElementCreditsContinue");
+    play("await MainMenu\nrestart\nawait MainMenu\nexpect data volume 0.5");
+}
+
 TEST_F(Hub, TheExtrasPageShowsOnlyFilesThatShipWithTheGame) {
     play("await MainMenu\nclick ElementMainExtras");
     const std::filesystem::path page = session.display.openedPage;
