@@ -15,7 +15,7 @@ public:
                       .frameSize = {320, 180},
                       .beforeJitter = true});
         auto& button = add<CreditsContinue>(
-            {.sheet = "credits_continue"_pic, .hitMap = "credits_continue_HM"_hit, .savesPrefs = true});
+            {.sheet = "credits_continue"_pic, .hitMap = "credits_continue_HM"_hit, .returns = true});
         button.beforeJitter = true;
         addBeam(*this);
     }

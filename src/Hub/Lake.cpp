@@ -16,12 +16,13 @@ void stirLake(Location& screen) {
 }
 
 void addFrontAndTitle(Location& screen) {
-    screen.add<Scenery>({.name = "ElementMainFront", .sheet = "main_front"_pic, .beforeJitter = true});
-    screen.add<Scenery>({.name = "Title", .sheet = "main_title"_pic, .behindParticles = true, .beforeJitter = true});
+    screen.add<Scenery>({.name = "ElementMainFront", .sheet = "main_front"_pic, .frameTime = 5, .beforeJitter = true});
+    screen.add<Scenery>(
+        {.name = "Title", .sheet = "main_title"_pic, .frameTime = 5, .behindParticles = true, .beforeJitter = true});
 }
 
 void addBeam(Location& screen) {
-    screen.add<Scenery>({.name = "ElementMainBeam", .sheet = "menu_beam"_pic, .behindParticles = true});
+    screen.add<Scenery>({.name = "ElementMainBeam", .sheet = "menu_beam"_pic, .frameTime = 5, .behindParticles = true});
 }
 
 LooseButton::LooseButton(Location& location, Setup setup) : MenuButton(location, std::move(setup)) {

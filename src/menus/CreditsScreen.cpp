@@ -11,9 +11,13 @@ CreditsContinue::CreditsContinue(Location& location, Setup setup)
                             .hitMap = setup.hitMap,
                             .at = setup.at,
                             .frameSize = setup.frameSize,
-                            .effect = [&game = location.gameReference, savesPrefs = setup.savesPrefs] {
-                                if (savesPrefs) game.savePrefs();
-                                game.setNextLocation("MainMenu");
+                            .effect = [&game = location.gameReference, returns = setup.returns] {
+                                if (returns) {
+                                    game.savePrefs();
+                                    game.setNextLocation(game.gameData().returnLocation);
+                                } else {
+                                    game.setNextLocation("MainMenu");
+                                }
                             }}) {}
 
 }  // namespace gh

@@ -18,7 +18,8 @@ public:
         HitMapName hitMap;
         Point at;
         Size frameSize;
-        bool savesPrefs = false;
+        /// Stores the preferences and goes back where the credits were opened from, rather than to the main menu.
+        bool returns = false;
     };
 
     CreditsContinue(Location& location, Setup setup);

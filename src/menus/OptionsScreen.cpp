@@ -48,6 +48,21 @@ private:
     double GameData::*_field;
 };
 
+/// A window or full-screen button that drops a lingering highlight when the screen is refreshed, as long as the
+/// display still allows full screen (a button that can show the refusal keeps its look otherwise).
+class DisplayButton : public MenuButton {
+public:
+    DisplayButton(Location& location, Setup setup, bool keepsLookOnRefusal)
+        : MenuButton(location, std::move(setup)), _keepsLookOnRefusal(keepsLookOnRefusal) {}
+
+    void update() override {
+        if (!_keepsLookOnRefusal || gameReference.host.fullScreenAllowed()) show("out");
+    }
+
+private:
+    bool _keepsLookOnRefusal;
+};
+
 /// A full-screen button that gives up for good once the display has refused.
 class RefusableButton : public MenuButton {
 public:
@@ -98,9 +113,11 @@ Element& OptionsScreen::addControl(const Control& control) {
                                  .when = std::move(when),
                                  .effect = std::move(effect)};
     };
-    const auto window = [&](int size) {
-        return button(_setup.displayButtonPrefix + "Window" + std::to_string(size),
-                      [this, size] { chooseScreenMode(size); });
+    const auto window = [&](int size) -> Element& {
+        auto setup = button(_setup.displayButtonPrefix + "Window" + std::to_string(size),
+                            [this, size] { chooseScreenMode(size); });
+        if (!_setup.displayButtonsSettle) return add<MenuButton>(std::move(setup));
+        return add<DisplayButton>(std::move(setup), _setup.showsRefusal);
     };
 
     switch (control.role) {
@@ -119,14 +136,15 @@ Element& OptionsScreen::addControl(const Control& control) {
             return add<Meter>("ElementOptionsBrightnessMeter", control,
                               Meter::Scale{.field = &GameData::gamma, .lowestTenths = 2, .tenthsPerLevel = 2});
         case Role::Window1:
-            return add<MenuButton>(window(1));
+            return window(1);
         case Role::Window2:
-            return add<MenuButton>(window(2));
+            return window(2);
         case Role::Window3:
-            return add<MenuButton>(window(3));
+            return window(3);
         case Role::FullScreen: {
             auto setup = button(_setup.displayButtonPrefix + "Fullscreen", [this] { chooseScreenMode(FULL_SCREEN); });
             if (_setup.showsRefusal) return add<RefusableButton>(std::move(setup));
+            if (_setup.displayButtonsSettle) return add<DisplayButton>(std::move(setup), false);
             return add<MenuButton>(std::move(setup));
         }
         case Role::Continue:

@@ -16,6 +16,8 @@ public:
         std::string quitQuestion;
         /// Frames 2 and 3 of the full-screen button say that the display does not allow it.
         bool showsRefusal = false;
+        /// The window and full-screen buttons go back to their plain look whenever the screen is refreshed.
+        bool displayButtonsSettle = true;
     };
 
     enum class Role {

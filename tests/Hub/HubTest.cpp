@@ -81,6 +81,17 @@ TEST_F(Hub, StepsDriftUnroundedStopAtTheLimitsAndMoveTheMeters) {
     }
 }
 
+TEST_F(Hub, AHeldButtonDoesNothingUntilItIsLetGoOverAStep) {
+    openOptions();
+    // Pressed on brightness minus, dragged across the meter and let go on plus: one step up, and only that.
+    play("drag 107,107 160,107 215,107\nwait 3\nexpect data gamma 1.2\nexpect data volume 1");
+}
+
+TEST_F(Hub, LeavingTheCreditsStoresThePreferences) {
+    play("await MainMenu\nclick ElementMainCredits\nawait Credits\nset volume 0.5\nclick ElementCreditsContinue");
+    play("await MainMenu\nrestart\nawait MainMenu\nexpect data volume 0.5");
+}
+
 TEST_F(Hub, TheExtrasPageShowsOnlyFilesThatShipWithTheGame) {
     play("await MainMenu\nclick ElementMainExtras");
     const std::filesystem::path page = session.display.openedPage;

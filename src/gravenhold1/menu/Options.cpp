@@ -15,8 +15,10 @@ constexpr Point EXITS{20, 25};
 class LocationOptions : public OptionsScreen {
 public:
     explicit LocationOptions(Game& game)
-        : OptionsScreen(game,
-                        {.picture = "options"_pic, .displayButtonPrefix = "ElementOptions", .quitQuestion = "Quit"}) {
+        : OptionsScreen(game, {.picture = "options"_pic,
+                               .displayButtonPrefix = "ElementOptions",
+                               .quitQuestion = "Quit",
+                               .displayButtonsSettle = false}) {
         using enum Role;
         addClouds(*this, {CLOUD_1, CLOUD_2, CLOUD_1, CLOUD_2});
         addControls({

@@ -13,7 +13,7 @@ public:
         std::string name;
         PictureName sheet;
         bool GameData::*earned;
-        void (Game::*medal)();
+        void (*medal)(Game&);
     };
 
     Badge(Location& location, Setup setup) : ElementOf(location, setup.name), _setup(std::move(setup)) {
@@ -24,7 +24,7 @@ public:
         const auto* saved = static_cast<const GameData*>(game.savedRecord());
         const bool earned = saved != nullptr && saved->*_setup.earned;
         show(earned ? "show" : "hide");
-        if (earned) (game.*_setup.medal)();
+        if (earned) _setup.medal(game);
     }
 
 private:
@@ -36,12 +36,12 @@ public:
     explicit AchievementsLocation(Game& episode)
         : Screen(episode, {.name = "Achievements", .picture = "badges"_pic, .inventoryEnabled = false}) {
         add<CreditsContinue>({.sheet = "credits_continue"_pic, .hitMap = "credits_continue_HM"_hit});
-        add<Badge>({"AchComplete", "ach1"_pic, &GameData::achComplete, &Game::survivorMedal});
-        add<Badge>({"AchMercy", "ach2"_pic, &GameData::achMercy, &Game::mercifulMedal});
-        add<Badge>({"AchSavior", "ach4"_pic, &GameData::achSavior, &Game::saviorMedal});
-        add<Badge>({"AchGov", "ach5"_pic, &GameData::achGov, &Game::governorMedal});
-        add<Badge>({"AchShadow", "ach3"_pic, &GameData::achShadow, &Game::shadowMedal});
-        add<Badge>({"AchWolf", "ach6"_pic, &GameData::achWolf, &Game::lone_wolfMedal});
+        add<Badge>({"AchComplete", "ach1"_pic, &GameData::achComplete, [](Game& game) { game.survivorMedal(); }});
+        add<Badge>({"AchMercy", "ach2"_pic, &GameData::achMercy, [](Game& game) { game.mercifulMedal(); }});
+        add<Badge>({"AchSavior", "ach4"_pic, &GameData::achSavior, [](Game& game) { game.saviorMedal(); }});
+        add<Badge>({"AchGov", "ach5"_pic, &GameData::achGov, [](Game& game) { game.governorMedal(); }});
+        add<Badge>({"AchShadow", "ach3"_pic, &GameData::achShadow, [](Game& game) { game.shadowMedal(); }});
+        add<Badge>({"AchWolf", "ach6"_pic, &GameData::achWolf, [](Game& game) { game.lone_wolfMedal(); }});
     }
 
     void init() override {
