@@ -159,7 +159,9 @@ TEST_F(Autosave, AClickThatLeavesARoomSavesItAsTheRoomLeft) {
         ASSERT_TRUE(game().changingLocations()) << c.command;
         const Json stored = session.store().read(record);
         EXPECT_EQ(stored.contains("gameData"), c.saves) << c.module << ' ' << c.command;
-        if (c.saves) EXPECT_EQ(stored["gameData"]["savedLocation"], game().indexOf(c.room)) << c.command;
+        if (c.saves) {
+            EXPECT_EQ(stored["gameData"]["savedLocation"], game().indexOf(c.room)) << c.command;
+        }
     }
 }
 
