@@ -64,6 +64,8 @@ TEST_F(Players, ADroppedChannelGetsNoNotice) {
     Channel kept = audio.play(pot);
     kept.onPassEnd([&] { ++notices; });
     audio.play(pot).onPassEnd([&] { notices += 100; });
+    // A location's effects are dropped with its list while they still sound.
+    for (const bool loop : {false, true}) std::make_unique<GameSound>(audio, pot, loop)->play();
     for (int tick = 0; tick < 90; ++tick) audio.update();
     EXPECT_EQ(notices, 1);
 }

@@ -26,6 +26,7 @@ TEST_F(Launching, StoredPreferencesAreNotTrusted) {
     const std::vector<std::tuple<const char*, double, double>> cases{
         {R"({"volume": 0, "gamma": 1.4000000000000001})", 0, 1.4000000000000001},
         {R"({"volume": 0.5})", 0.5, 1},
+        {R"({"gamma": 0.4})", 1, 1},
         {R"({"volume": 7, "gamma": 0})", 1, 0.2},
         {R"({"volume": -1, "gamma": 1e300})", 0, 2.2},
         {R"({"volume": "loud", "gamma": null, "complete1": 1e300})", 1, 1},
