@@ -101,7 +101,7 @@ private:
 /// Where there is no sound card, the system's sound library writes its complaints straight to stderr while OpenAL looks
 /// for a device. The game only needs to know that there is none, so they are kept from the player's terminal.
 ALCdevice* openQuietly() {
-    const int kept = ::dup(STDERR_FILENO);
+    const int kept = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
     const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (kept >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
     ALCdevice* device = alcOpenDevice(nullptr);
