@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test; then plays the scripts again under the sanitisers.
+# Installs what is missing, builds everything and runs every test; then plays the scripts and runs the engine's tests
+# again under the sanitisers.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
@@ -11,6 +12,7 @@ cmake --build build
 ctest --test-dir build --parallel "$(nproc)" --output-on-failure --no-tests=error
 
 configure build/sanitized -DGRAVENHOLD_SANITIZE=ON
-cmake --build build/sanitized --target gravenhold-play
+cmake --build build/sanitized --target gravenhold-play tests-engine tests-platform
 ln -sfn ../data build/sanitized/data
-ctest --test-dir build/sanitized --parallel "$(nproc)" --output-on-failure --no-tests=error --label-regex play
+ctest --test-dir build/sanitized --parallel "$(nproc)" --output-on-failure --no-tests=error \
+    --tests-regex '^(play|monkey|engine|platform)\.'

@@ -29,7 +29,8 @@ bool FramesSet::setAndPlaySequence(std::string_view name) {
 
 void FramesSet::next() {
     if (!_playing) return;
-    if (const Callback& onProgress = sequences[_currentSequence].onProgress) onProgress();
+    // Callbacks are run from copies, since they may append to the list that holds them.
+    if (const Callback onProgress = sequences[_currentSequence].onProgress) onProgress();
     if (_currentFrameTime > 0) {
         --_currentFrameTime;
         return;
@@ -43,7 +44,7 @@ void FramesSet::next() {
         if (sequence.end != End::Hold) _currentFrame = sequence.startFrame;
         if (sequence.end == End::Loop) _currentFrameTime = sequence.frameTime;
         if (sequence.end == End::Rewind) _playing = false;
-        if (sequence.onComplete) sequence.onComplete();
+        if (const Callback onComplete = sequence.onComplete) onComplete();
     }
     if (!_horizontalFlow) throw std::logic_error("Vertical frames flow not supported");
     _shownFrame = _currentFrame;

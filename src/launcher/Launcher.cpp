@@ -71,7 +71,7 @@ void Launcher::loadTheThing(std::size_t module) {
 
 void Launcher::loadPrefs() {
     const Json record = _platform.store.read(PREFERENCES);
-    if (record.empty()) return;
+    if (!record.contains("volume")) return;  // no preferences were ever stored
     _prefs = {};
     readField(record, "volume", _prefs.volume);
     readField(record, "gamma", _prefs.gamma);

@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -27,6 +28,14 @@ bool writeAndSync(const fs::path& file, std::string_view text) {
     }
     const bool whole = text.empty() && ::fsync(descriptor) == 0;
     return ::close(descriptor) == 0 && whole;
+}
+
+/// Makes a rename in the folder outlast a power cut; where the folder cannot be synced, the rename stands all the same.
+void syncFolder(const fs::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
 }
 
 }  // namespace
@@ -68,7 +77,10 @@ bool Store::write(std::string_view record, const Json& content) const {
     fs::create_directories(_folder, error);
     if (writeAndSync(temporary, content.dump(2, ' ', false, Json::error_handler_t::replace) + '\n')) {
         fs::rename(temporary, file, error);
-        if (!error) return true;
+        if (!error) {
+            syncFolder(_folder);
+            return true;
+        }
     }
     fs::remove(temporary, error);
     return false;

@@ -69,9 +69,16 @@ protected:
 TEST_P(Assets, EveryNameInTheCodeIsBaked) {
     const auto kinds = baked();
     for (const char* suffix : {"_pic", "_hit"}) {
-        for (const std::string& name : named(suffix)) EXPECT_TRUE(kinds.contains(name)) << "no scene exports " << name;
+        const std::set<std::string> names = named(suffix);
+        ASSERT_FALSE(names.empty()) << "the code names no asset with " << suffix;
+        for (const std::string& name : names) {
+            EXPECT_TRUE(kinds.contains(name)) << "no scene exports " << name;
+            EXPECT_TRUE(fs::exists(folder() / "bitmaps" / (name + ".png"))) << "no picture " << name;
+        }
     }
-    for (const std::string& name : named("_snd")) {
+    const std::set<std::string> sounds = named("_snd");
+    ASSERT_FALSE(sounds.empty());
+    for (const std::string& name : sounds) {
         EXPECT_TRUE(fs::exists(folder() / "sounds" / (name + ".ogg"))) << "no sound " << name;
     }
 }
@@ -81,6 +88,7 @@ TEST_P(Assets, HitMapsAreOpaqueAndHaveAHotPixel) {
     for (const auto& [name, kind] : baked()) {
         if (kind == "hit") hitMaps.insert(name);
     }
+    ASSERT_FALSE(hitMaps.empty());
     for (const std::string& name : hitMaps) {
         const Bitmap map = readBitmap(folder() / "bitmaps" / (name + ".png"));
         const auto isHot = [](Pixel pixel) {
@@ -94,9 +102,13 @@ TEST_P(Assets, HitMapsAreOpaqueAndHaveAHotPixel) {
 
 TEST_P(Assets, SheetsHaveTheFramesThatTheirSequencesPlay) {
     enter(GetParam().name, "Black");
+    int sheets = 0;
+    int sequences = 0;
     for (const auto& location : game().locations()) {
         for (const auto& element : location->elements()) {
             if (!element->framesSet) continue;
+            ++sheets;
+            sequences += static_cast<int>(element->framesSet->sequences.size());
             const Size sheet = element->framesSet->bitmapData().size();
             const Size frame = element->framesSet->frameSize();
             const std::string who =
@@ -108,6 +120,8 @@ TEST_P(Assets, SheetsHaveTheFramesThatTheirSequencesPlay) {
             }
         }
     }
+    EXPECT_GT(sheets, 10);
+    EXPECT_GT(sequences, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Assets,

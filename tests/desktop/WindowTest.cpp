@@ -106,11 +106,12 @@ protected:
     }
 
     /// `soundDriver` is one of OpenAL's: "null" plays to nowhere, and an unknown one leaves the game without a device.
-    Process start(const fs::path& executable, const std::string& soundDriver) const {
-        return {{executable},
-                {"DISPLAY=:" + std::to_string(_number), "XDG_DATA_HOME=" + folder.path().string(),
-                 "ALSOFT_DRIVERS=" + soundDriver},
-                folder.path() / "output"};
+    Process start(const fs::path& executable, const std::string& soundDriver,
+                  std::vector<std::string> environment = {}) const {
+        environment.insert(environment.end(),
+                           {"DISPLAY=:" + std::to_string(_number), "XDG_DATA_HOME=" + folder.path().string(),
+                            "ALSOFT_DRIVERS=" + soundDriver});
+        return {{executable}, environment, folder.path() / "output"};
     }
 
     gh::Rgb pixelAt(gh::Point onScreen) const {
@@ -179,11 +180,14 @@ private:
 };
 
 TEST_F(Desktop, RunsFittedWithoutASoundDeviceAndEndsWhenItsWindowIsClosed) {
-    Process game = start(program(), "none");
+    // An empty configuration leaves the system's sound library without a card, which it complains of on stderr.
+    std::ofstream(folder.path() / "no-card.conf") << "";
+    Process game = start(program(), "alsa", {"ALSA_CONFIG_PATH=" + (folder.path() / "no-card.conf").string()});
     EXPECT_TRUE(eventually([this] { return pixelAt({SCREEN.width / 2, SCREEN.height / 3}) != gh::BLACK; }));
     EXPECT_EQ(pixelAt({150, SCREEN.height / 3}), gh::BLACK);
     closeWindows();
     EXPECT_EQ(game.exitCode(), 0) << game.output();
+    EXPECT_EQ(game.output(), "");
 }
 
 TEST_F(Desktop, ARealClickLeadsFromTheHubIntoAnEpisode) {

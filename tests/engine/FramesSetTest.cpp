@@ -61,6 +61,25 @@ TEST_F(Sheet, ASequenceChosenOnCompletionShowsItsFirstFrameInThatStep) {
     EXPECT_EQ(watch(5), "15677");
 }
 
+TEST_F(Sheet, AHoverHighlightHoldsWhileReselectedAndFadesBackAfter) {
+    // "over" is selected again before every step while the pointer rests on the element.
+    for (int restBefore = 0; restBefore < 4; ++restBefore) {
+        frames = FramesSet(image, {1, 1});
+        frames.sequences = {{"out", 0, 0, 1}, {"over", 1, 2, 2, End::Loop, [this] { frames.setSequence("out"); }}};
+        frames.setAndPlaySequence("out");
+        watch(restBefore);
+        std::string hovered;
+        for (int step = 0; step < 12; ++step) {
+            frames.setAndPlaySequence("over");
+            hovered += watch(1);
+        }
+        EXPECT_TRUE(hovered.starts_with("2") || hovered.starts_with("02")) << hovered;
+        EXPECT_EQ(hovered.find_first_not_of('2', hovered.find('2')), std::string::npos) << hovered;
+        const std::size_t back = watch(6).find('0');
+        EXPECT_TRUE(back >= 2 && back <= 4) << restBefore << ": frame 0 on step " << back + 1;
+    }
+}
+
 TEST_F(Sheet, ColumnOrderFailsAtTheFirstAdvance) {
     frames = FramesSet(image, {1, 1}, false);
     frames.sequences = {{"any", 0, 1}};

@@ -38,6 +38,41 @@ TEST_F(Labels, FadeInHoldAndFadeOut) {
     }
 }
 
+TEST_F(Labels, ANewTextTakesTheFadeOverWhereItStands) {
+    struct Case {
+        int firstHold, rendersBefore, secondHold, rendersAfter;
+        double alpha;
+    };
+    for (const Case& c : std::initializer_list<Case>{{30, 25, 0, 1, 0.95},
+                                                     {30, 25, 0, 19, 0.05},
+                                                     {30, 25, 0, 20, 0},
+                                                     {30, 60, 30, 9, 0.95},
+                                                     {30, 60, 30, 10, 1},
+                                                     {30, 60, 30, 40, 1},
+                                                     {30, 60, 30, 41, 0.95}}) {
+        Label fresh({238, 164}, font);
+        fresh.type("first", c.firstHold);
+        for (int i = 0; i < c.rendersBefore; ++i) fresh.render(frame, {});
+        fresh.type("second", c.secondHold);
+        for (int i = 0; i < c.rendersAfter; ++i) {
+            frame.fill(0);
+            fresh.render(frame, {});
+        }
+        EXPECT_NEAR(alphaOf(std::ranges::max(frame.pixels())), c.alpha * 255, 1)
+            << c.rendersBefore << " renders, then hold " << c.secondHold << " and " << c.rendersAfter << " renders";
+    }
+}
+
+TEST_F(Labels, TypedBeforeEveryRenderATextStaysUntilTheTypingStops) {
+    for (int tick = 0; tick < 100; ++tick) {
+        label.type("Fire...", 1);
+        render(1);
+    }
+    EXPECT_EQ(alphaOf(std::ranges::max(frame.pixels())), 255U);
+    render(1);
+    EXPECT_NEAR(alphaOf(std::ranges::max(frame.pixels())), 0.95 * 255, 1);
+}
+
 TEST_F(Labels, ANewTextShowsAtOnceInTheColourSetAndWithItsGlow) {
     label.type("a");
     render(25);

@@ -51,6 +51,15 @@ TEST_F(Players, AnEffectFadesOutInFifthsWithOrWithoutADevice) {
     }
 }
 
+TEST_F(Players, AnEffectFadesInInFifths) {
+    GameSound sound(audio, fire, true);
+    sound.play(false, 1);
+    for (const double volume : {0.2, 0.4, 0.6, 0.8, 1.0}) {
+        sound.control();
+        EXPECT_NEAR(sound.volume(), volume, 1e-9);
+    }
+}
+
 TEST_F(Players, OnlyARepeatingEffectOutlastsItsPass) {
     for (const bool loop : {false, true}) {
         GameSound sound(audio, pot, loop);
@@ -64,6 +73,8 @@ TEST_F(Players, ADroppedChannelGetsNoNotice) {
     Channel kept = audio.play(pot);
     kept.onPassEnd([&] { ++notices; });
     audio.play(pot).onPassEnd([&] { notices += 100; });
+    // A location's effects are dropped with its list while they still sound.
+    for (const bool loop : {false, true}) std::make_unique<GameSound>(audio, pot, loop)->play();
     for (int tick = 0; tick < 90; ++tick) audio.update();
     EXPECT_EQ(notices, 1);
 }
@@ -98,6 +109,21 @@ TEST_F(Players, AmbienceCrossFadesOverItsLastSecond) {
     EXPECT_FALSE(loop.ended());
     step(loop, 1);
     EXPECT_TRUE(loop.ended());
+}
+
+TEST_F(Players, AShortAmbienceOverlapsItselfAndAStopFadesBothPasses) {
+    LoopedSound loop(audio, pot, 1);
+    step(loop, 1);
+    EXPECT_EQ(audio.started.size(), 2U);
+    step(loop, 14);
+    ASSERT_GT(loop.mainVolume(), 0);
+    ASSERT_GT(loop.nextVolume(), 0);
+    loop.stopLoop();
+    EXPECT_EQ(loop.sound(), nullptr);
+    int ticks = 0;
+    for (; !loop.ended() && ticks < 99; ++ticks) step(loop, 1);
+    EXPECT_LE(ticks, 31);
+    EXPECT_EQ(audio.started.size(), 2U);
 }
 
 }  // namespace

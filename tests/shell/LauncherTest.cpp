@@ -1,6 +1,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "support/Folders.h"
 #include "support/Playing.h"
 
 namespace gh {
@@ -26,6 +27,7 @@ TEST_F(Launching, StoredPreferencesAreNotTrusted) {
     const std::vector<std::tuple<const char*, double, double>> cases{
         {R"({"volume": 0, "gamma": 1.4000000000000001})", 0, 1.4000000000000001},
         {R"({"volume": 0.5})", 0.5, 1},
+        {R"({"gamma": 0.4})", 1, 1},
         {R"({"volume": 7, "gamma": 0})", 1, 0.2},
         {R"({"volume": -1, "gamma": 1e300})", 0, 2.2},
         {R"({"volume": "loud", "gamma": null, "complete1": 1e300})", 1, 1},
@@ -65,6 +67,24 @@ TEST(UnwritableStore, TheGameGoesOnAndRemembersForTheRun) {
     game.load();
     EXPECT_EQ(game.gameData().savedLocation, game.indexOf("Base1"));
     EXPECT_EQ(game.gameData().volume, 0.3);
+}
+
+TEST(UnloadableModule, IsReportedByTheFileThatItLacks) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    fs::copy(testing::dataFolder() / "text.font", folder.path());
+    fs::copy(testing::dataFolder() / "assets", folder.path() / "assets", fs::copy_options::recursive);
+    HeadlessDisplay display;
+    HeadlessAudio audio;
+    const Store store(folder.path() / "store");
+    Launcher launcher({display, audio, store, folder.path()}, 1);
+    for (int tick = 0; tick < 30; ++tick) launcher.tick();
+    try {
+        launcher.loadEpisode(2);
+        ADD_FAILURE() << "an episode without its assets was loaded";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("assets_gh2"), std::string::npos) << error.what();
+    }
 }
 
 }  // namespace

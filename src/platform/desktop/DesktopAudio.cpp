@@ -3,7 +3,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -96,6 +98,19 @@ private:
     sf_count_t _framesPlayed = 0;
 };
 
+/// Where there is no sound card, the system's sound library writes its complaints straight to stderr while OpenAL looks
+/// for a device. The game only needs to know that there is none, so they are kept from the player's terminal.
+ALCdevice* openQuietly() {
+    const int kept = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (kept >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (kept >= 0 && nowhere >= 0) ::dup2(kept, STDERR_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+    if (kept >= 0) ::close(kept);
+    return device;
+}
+
 }  // namespace
 
 struct DesktopAudio::Device {
@@ -105,7 +120,7 @@ struct DesktopAudio::Device {
 
 DesktopAudio::DesktopAudio() : _device(std::make_unique<Device>()) {
     ::setenv("ALSOFT_LOGLEVEL", "0", 0);
-    _device->handle = alcOpenDevice(nullptr);
+    _device->handle = openQuietly();
     if (_device->handle == nullptr) return;
     const std::array<ALCint, 3> plainStereo{ALC_HRTF_SOFT, ALC_FALSE, 0};
     _device->context = alcCreateContext(_device->handle, plainStereo.data());

@@ -49,10 +49,20 @@ bool run(std::vector<std::string> command, const fs::path& log) {
 }
 
 /// Csound drops a note that it cannot play and may still report success, so its messages have to be read.
-bool mentionsFault(const std::string& messages) {
+bool mentionsFault(std::string_view messages) {
     constexpr const char* signs[] = {"not found", "note deleted", "INIT ERROR",      "PERF ERROR",
                                      "sread:",    "illegal",      "Division by zero"};
     return std::ranges::any_of(signs, [&](const char* sign) { return messages.find(sign) != std::string::npos; });
+}
+
+/// The lines of Csound's messages that tell what went wrong, or all of them where none does.
+std::string faultsIn(const std::string& messages) {
+    std::istringstream lines(messages);
+    std::string faults;
+    for (std::string line; std::getline(lines, line);) {
+        if (mentionsFault(line)) faults += line + '\n';
+    }
+    return faults.empty() ? messages : faults;
 }
 
 }  // namespace
@@ -73,7 +83,10 @@ Clip perform(const fs::path& csound, const std::vector<fs::path>& orchestra, con
                                 "-o", take, orchestraFile, scoreFile},
                                log);
     const std::string messages = readText(log);
-    if (!succeeded || mentionsFault(messages)) throw std::runtime_error("Csound could not play it:\n" + messages);
+    if (!succeeded || mentionsFault(messages)) {
+        throw std::runtime_error("Csound could not play it (the whole log is " + log.string() + "):\n" +
+                                 faultsIn(messages));
+    }
 
     Clip clip = readClip(take);
     fs::remove(take);
