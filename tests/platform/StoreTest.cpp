@@ -63,17 +63,23 @@ TEST(Store, AKillInTheMiddleOfASaveLeavesTheOldRecordOrTheNew) {
     const TemporaryFolder folder;
     const Store store(folder.path());
     store.write("r", recordOf('a'));
+    const std::array records{recordOf('a'), recordOf('b')};
     Random random;
-    for (int round = 0; round < 300; ++round) {
+    int caughtWriting = 0;
+    for (int round = 0; round < 1000; ++round) {
+        fs::remove(folder.path() / "r.json.new");
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        for (int i = round; saver == 0; ++i) store.write("r", recordOf(i % 2 == 0 ? 'a' : 'b'));
-        usleep(random.below(6000));
+        for (int i = round; saver == 0; ++i) store.write("r", records[i % 2]);
+        usleep(1000 + random.below(5000));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
+        caughtWriting += fs::exists(folder.path() / "r.json.new") ? 1 : 0;
         const Json found = store.read("r");
-        ASSERT_TRUE(found == recordOf('a') || found == recordOf('b')) << "round " << round;
+        ASSERT_TRUE(found == records[0] || found == records[1]) << "round " << round;
     }
+    // About a third of the kills land while a new record is being written; without them the test proves nothing.
+    EXPECT_GT(caughtWriting, 150);
 }
 
 }  // namespace

@@ -95,13 +95,17 @@ void slowestEntry(benchmark::State& state, const char* module) {
     }
 }
 
+/// Everything from leaving the hub until the episode's menu stands open and takes clicks, with nothing decoded.
 void firstVisit(benchmark::State& state, int episode) {
     for ([[maybe_unused]] auto round : state) {
         state.PauseTiming();
         Session session;
         state.ResumeTiming();
         session.launcher().loadEpisode(episode);
-        session.wait(1);
+        session.waitUntil("the menu", [&] {
+            const Game& game = session.game();
+            return game.location().name() == "MainMenu" && !game.changingLocations() && game.mouseActive;
+        });
     }
 }
 
