@@ -109,8 +109,8 @@ TEST_P(SavedGames, MissingAndMistypedFieldsTakeTheirInitialValues) {
 /// A record cut short, with a byte changed, or with some of the fields at that place given odd values.
 std::string mutated(const Json& sound, const Json::json_pointer& fields, int round, Random& random,
                     const std::function<void(Json&)>& afterwards = {}) {
-    static const std::vector<Json> oddValues{-1,      0,     1,   2,    5,     9,       11, 52,    999999,
-                                             -999999, 1e300, 0.5, true, false, nullptr, "", "Pad", Json::array(),
+    static const std::vector<Json> oddValues{-1,         0,     1,   2,    5,     9,       11, 52,    999999,
+                                             -999999,    1e300, 0.5, true, false, nullptr, "", "Pad", Json::array(),
                                              {9, -9, 99}};
     const auto below = [&](const auto& range) { return random.below(static_cast<int>(range.size())); };
     std::string text = sound.dump();
