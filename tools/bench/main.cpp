@@ -3,28 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <new>
 
+#include "bench/Allocations.h"
 #include "play/Script.h"
-
-namespace {
-
-std::size_t allocations = 0;
-
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept {
-    std::free(memory);
-}
 
 namespace gh::play {
 namespace {
@@ -35,9 +16,9 @@ void timeTicks(benchmark::State& state, Session& session) {
     session.wait(SETTLING_TICKS);
     std::size_t made = 0;
     for ([[maybe_unused]] auto round : state) {
-        const std::size_t before = allocations;
+        const std::size_t before = allocations();
         session.wait(1);
-        made += allocations - before;
+        made += allocations() - before;
     }
     state.counters["allocations"] = benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
 }
