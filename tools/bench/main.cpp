@@ -3,9 +3,28 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <new>
 
-#include "bench/Allocations.h"
 #include "play/Script.h"
+
+namespace {
+
+std::size_t allocations = 0;
+
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size)) return memory;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept {
+    std::free(memory);
+}
 
 namespace gh::play {
 namespace {
@@ -16,9 +35,9 @@ void timeTicks(benchmark::State& state, Session& session) {
     session.wait(SETTLING_TICKS);
     std::size_t made = 0;
     for ([[maybe_unused]] auto round : state) {
-        const std::size_t before = allocations();
+        const std::size_t before = allocations;
         session.wait(1);
-        made += allocations() - before;
+        made += allocations - before;
     }
     state.counters["allocations"] = benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
 }
@@ -75,6 +94,10 @@ void slowestEntry(benchmark::State& state, const char* module) {
         state.SetIterationTime(slowest.count());
     }
 }
+BENCHMARK_CAPTURE(slowestEntry, Hub, "Hub")->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(slowestEntry, gravenhold1, "gravenhold1")->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(slowestEntry, gravenhold2, "gravenhold2")->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(slowestEntry, gravenhold3, "gravenhold3")->UseManualTime()->Iterations(3);
 
 /// Everything from leaving the hub until the episode's menu stands open and takes clicks, with nothing decoded.
 void firstVisit(benchmark::State& state, int episode) {
@@ -89,20 +112,14 @@ void firstVisit(benchmark::State& state, int episode) {
         });
     }
 }
+BENCHMARK_CAPTURE(firstVisit, gravenhold1, 1);
+BENCHMARK_CAPTURE(firstVisit, gravenhold2, 2);
+BENCHMARK_CAPTURE(firstVisit, gravenhold3, 3);
 
 }  // namespace
 }  // namespace gh::play
 
 int main(int argc, char** argv) {
-    using namespace gh::play;
-    for (const char* module : {"Hub", "gravenhold1", "gravenhold2", "gravenhold3"}) {
-        benchmark::RegisterBenchmark((std::string("slowestEntry/") + module).c_str(), slowestEntry, module)
-            ->UseManualTime()
-            ->Iterations(3);
-    }
-    for (const int episode : {1, 2, 3}) {
-        benchmark::RegisterBenchmark(("firstVisit/gravenhold" + std::to_string(episode)).c_str(), firstVisit, episode);
-    }
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
