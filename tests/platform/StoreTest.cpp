@@ -71,14 +71,16 @@ TEST(Store, AKillInTheMiddleOfASaveLeavesTheOldRecordOrTheNew) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         for (int i = round; saver == 0; ++i) store.write("r", records[i % 2]);
-        usleep(1000 + random.below(5000));
+        // However slowly the saver starts, it is killed soon after it has begun to write.
+        for (int wait = 0; !fs::exists(folder.path() / "r.json.new") && wait < 10000; ++wait) usleep(100);
+        usleep(random.below(2000));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
         caughtWriting += fs::exists(folder.path() / "r.json.new") ? 1 : 0;
         const Json found = store.read("r");
         ASSERT_TRUE(found == records[0] || found == records[1]) << "round " << round;
     }
-    // About a third of the kills land while a new record is being written; without them the test proves nothing.
+    // Most kills land while a new record is being written; without them the test would prove nothing.
     EXPECT_GT(caughtWriting, 150);
 }
 
