@@ -80,7 +80,7 @@ TEST(Store, AKillInTheMiddleOfASaveLeavesTheOldRecordOrTheNew) {
         const Json found = store.read("r");
         ASSERT_TRUE(found == records[0] || found == records[1]) << "round " << round;
     }
-    // Most kills land while a new record is being written; without them the test would prove nothing.
+    // Some four in ten kills land while a new record is being written; without them the test would prove nothing.
     EXPECT_GT(caughtWriting, 150);
 }
 
