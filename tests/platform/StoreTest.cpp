@@ -63,17 +63,25 @@ TEST(Store, AKillInTheMiddleOfASaveLeavesTheOldRecordOrTheNew) {
     const TemporaryFolder folder;
     const Store store(folder.path());
     store.write("r", recordOf('a'));
+    const std::array records{recordOf('a'), recordOf('b')};
     Random random;
-    for (int round = 0; round < 300; ++round) {
+    int caughtWriting = 0;
+    for (int round = 0; round < 1000; ++round) {
+        fs::remove(folder.path() / "r.json.new");
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        for (int i = round; saver == 0; ++i) store.write("r", recordOf(i % 2 == 0 ? 'a' : 'b'));
-        usleep(random.below(6000));
+        for (int i = round; saver == 0; ++i) store.write("r", records[i % 2]);
+        // However slowly the saver starts, it is killed soon after it has begun to write.
+        for (int wait = 0; !fs::exists(folder.path() / "r.json.new") && wait < 10000; ++wait) usleep(100);
+        usleep(random.below(2000));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
+        caughtWriting += fs::exists(folder.path() / "r.json.new") ? 1 : 0;
         const Json found = store.read("r");
-        ASSERT_TRUE(found == recordOf('a') || found == recordOf('b')) << "round " << round;
+        ASSERT_TRUE(found == records[0] || found == records[1]) << "round " << round;
     }
+    // Some four in ten kills land while a new record is being written; without them the test would prove nothing.
+    EXPECT_GT(caughtWriting, 150);
 }
 
 }  // namespace

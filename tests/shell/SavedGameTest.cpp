@@ -106,34 +106,57 @@ TEST_P(SavedGames, MissingAndMistypedFieldsTakeTheirInitialValues) {
     EXPECT_EQ(data().toJson(), sound);
 }
 
-TEST_P(SavedGames, MutatedRecordsNeverStopTheGame) {
-    const std::string sound = Json{{"gameData", stored()}}.dump();
-    const std::vector<Json> oddValues{-1,         0,     1,   2,    5,     9,       11, 52,    999999,
-                                      -999999,    1e300, 0.5, true, false, nullptr, "", "Pad", Json::array(),
-                                      {9, -9, 99}};
-    Random random;
+/// A record cut short, with a byte changed, or with some of the fields at that place given odd values.
+std::string mutated(const Json& sound, const Json::json_pointer& fields, int round, Random& random,
+                    const std::function<void(Json&)>& afterwards = {}) {
+    static const std::vector<Json> oddValues{-1,         0,     1,   2,    5,     9,       11, 52,    999999,
+                                             -999999,    1e300, 0.5, true, false, nullptr, "", "Pad", Json::array(),
+                                             {9, -9, 99}};
     const auto below = [&](const auto& range) { return random.below(static_cast<int>(range.size())); };
-    for (int round = 0; round < 1500; ++round) {
-        std::string text = sound;
-        if (round % 3 == 0) {
-            text.resize(below(text));
-        } else if (round % 3 == 1) {
-            text[below(text)] = static_cast<char>(random.below(256));
-        } else {
-            Json content = Json::parse(text);
-            Json& fields = content["gameData"];
-            for (int i = 0; i < 40; ++i) *std::next(fields.begin(), below(fields)) = oddValues[below(oddValues)];
-            fields["savedLocation"] = below(game().locations());
-            text = content.dump();
-        }
-        SCOPED_TRACE(text);
-        std::ofstream(session.store().folder() / (record + ".json")) << text;
+    std::string text = sound.dump();
+    if (round % 3 == 0) {
+        text.resize(below(text));
+    } else if (round % 3 == 1) {
+        text[below(text)] = static_cast<char>(random.below(256));
+    } else {
+        Json content = sound;
+        Json& changed = content[fields];
+        for (int i = 0; i < 40; ++i) *std::next(changed.begin(), below(changed)) = oddValues[below(oddValues)];
+        if (afterwards) afterwards(content);
+        text = content.dump();
+    }
+    return text;
+}
+
+/// Both the preferences and the saved game are damaged at once.
+TEST_P(SavedGames, MutatedRecordsNeverStopTheGame) {
+    constexpr const char* PREFERENCES = "tinmarrow_gravenhold_omnifold";
+    game().savePrefs();
+    const Json soundGame = session.store().read(record);
+    const Json soundPreferences = session.store().read(PREFERENCES);
+    ASSERT_TRUE(soundPreferences.contains("gamma"));
+    Random random;
+    const auto aRoom = [&](Json& content) {
+        content["gameData"]["savedLocation"] = random.below(static_cast<int>(game().locations().size()));
+    };
+    for (int round = 0; round < 1000; ++round) {
+        const std::string gameText = mutated(soundGame, "/gameData"_json_pointer, round, random, aRoom);
+        const std::string preferencesText = mutated(soundPreferences, Json::json_pointer(), round / 3, random);
+        SCOPED_TRACE(gameText + "\n" + preferencesText);
+        std::ofstream(session.store().folder() / (record + ".json")) << gameText;
+        std::ofstream(session.store().folder() / (std::string(PREFERENCES) + ".json")) << preferencesText;
         session.restart();
         session.launcher().loadEpisode(std::stoi(GetParam().number));
-        if (round % 3 != 2 || !game().canContinue()) continue;
-        enter(module, "MainMenu");
-        play("click Continue\n reach Black");
-        playAtRandom(session, round, 10);
+        EXPECT_GE(data().volume, 0);
+        EXPECT_LE(data().volume, 1);
+        EXPECT_GE(data().gamma, Preferences::DARKEST);
+        EXPECT_LE(data().gamma, Preferences::BRIGHTEST);
+        if (game().canContinue()) {
+            play("await MainMenu\n click Continue\n reach Black");
+            playAtRandom(session, round, 10);
+        } else {
+            play("await MainMenu\n click NewGame\n reach StartScreen");
+        }
     }
 }
 

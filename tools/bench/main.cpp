@@ -101,30 +101,32 @@ void slowestEntry(benchmark::State& state, const char* module) {
         state.SetIterationTime(slowest.count());
     }
 }
+BENCHMARK_CAPTURE(slowestEntry, Hub, "Hub")->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(slowestEntry, gravenhold1, "gravenhold1")->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(slowestEntry, gravenhold2, "gravenhold2")->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(slowestEntry, gravenhold3, "gravenhold3")->UseManualTime()->Iterations(3);
 
+/// Everything from leaving the hub until the episode's menu stands open and takes clicks, with nothing decoded.
 void firstVisit(benchmark::State& state, int episode) {
     for ([[maybe_unused]] auto round : state) {
         state.PauseTiming();
         Session session;
         state.ResumeTiming();
         session.launcher().loadEpisode(episode);
-        session.wait(1);
+        session.waitUntil("the menu", [&] {
+            const Game& game = session.game();
+            return game.location().name() == "MainMenu" && !game.changingLocations() && game.mouseActive;
+        });
     }
 }
+BENCHMARK_CAPTURE(firstVisit, gravenhold1, 1);
+BENCHMARK_CAPTURE(firstVisit, gravenhold2, 2);
+BENCHMARK_CAPTURE(firstVisit, gravenhold3, 3);
 
 }  // namespace
 }  // namespace gh::play
 
 int main(int argc, char** argv) {
-    using namespace gh::play;
-    for (const char* module : {"Hub", "gravenhold1", "gravenhold2", "gravenhold3"}) {
-        benchmark::RegisterBenchmark((std::string("slowestEntry/") + module).c_str(), slowestEntry, module)
-            ->UseManualTime()
-            ->Iterations(3);
-    }
-    for (const int episode : {1, 2, 3}) {
-        benchmark::RegisterBenchmark(("firstVisit/gravenhold" + std::to_string(episode)).c_str(), firstVisit, episode);
-    }
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -32,6 +32,7 @@ void writeText(const fs::path& file, const std::string& text) {
 /// Runs a program with all that it prints going to a file, and tells whether it succeeded.
 bool run(std::vector<std::string> command, const fs::path& log) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
