@@ -55,16 +55,10 @@ void startNewGame(Game& game) {
 }
 
 void continueGame(Game& game) {
-    const double volume = game.gameData().volume;
-    const double gamma = game.gameData().gamma;
-    game.load();
+    game.loadKeepingPreferences();
     game.changeMusic();
     rebuildInventory(game);
-
-    GameData& data = game.gameData();
-    data.volume = volume;
-    data.gamma = gamma;
-    game.goThroughBlack(game.locations().at(data.savedLocation)->name(), Pace::Slow);
+    game.goThroughBlack(game.locations().at(game.gameData().savedLocation)->name(), Pace::Slow);
 }
 
 }  // namespace gh::gravenhold2

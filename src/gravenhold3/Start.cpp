@@ -117,13 +117,9 @@ void startNewGame(Game& game) {
 }
 
 void continueGame(Game& game) {
-    const double volume = game.gameData().volume;
-    const double gamma = game.gameData().gamma;
-    game.load();
+    game.loadKeepingPreferences();
     game.changeMusic();
     GameData& data = game.gameData();
-    data.volume = volume;
-    data.gamma = gamma;
 
     const std::string_view room = roomToResumeIn(game);
     makeResumable(data, room);

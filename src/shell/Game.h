@@ -119,6 +119,8 @@ public:
     void autosave();
     /// Takes back the record as `save` last wrote it.
     void load();
+    /// Continue's load: the saved record, but the volume and brightness now in use.
+    void loadKeepingPreferences();
     /// The record that was last saved or loaded; none if there is no saved game.
     const GameData* savedRecord() const;
     bool canContinue() const;

@@ -62,6 +62,14 @@ void Game::load() {
     loadPrefs();
 }
 
+void Game::loadKeepingPreferences() {
+    const double volume = _gameData->volume;
+    const double gamma = _gameData->gamma;
+    load();
+    _gameData->volume = volume;
+    _gameData->gamma = gamma;
+}
+
 const GameData* Game::savedRecord() const {
     return _savedData ? _savedData->gameData() : nullptr;
 }
