@@ -134,7 +134,7 @@ TEST_F(Hut, TheHookGivesUpItsHerbBeforeItTakesTheBait) {
         use meat on ElementRoom4Hook
         use potion on ElementRoom4Hook
         click ElementRoom4Hook
-        expect said "A poisioned chunk of meat."
+        expect said "A poisoned chunk of meat."
     )");
     EXPECT_EQ(bar(), (std::vector<std::string>{"options", "time", "rodora", "herb"}));
 }

@@ -116,7 +116,7 @@ private:
         } else if (game.holding("potion")) {
             poisonMeat();
         } else {
-            say(data().potionMeatUsed ? "A poisioned chunk of meat." : "A chunk of meat.");
+            say(data().potionMeatUsed ? "A poisoned chunk of meat." : "A chunk of meat.");
         }
         update();
     }

@@ -136,7 +136,7 @@ Aftermath aftermath(int stamina) {
     Aftermath night{.title = title(victims), .opening = attack(victims), .ending = hunters(victims)};
     if (stamina % STAMINA_PER_VICTIM != 0) {
         night.sequel =
-            "One of the villagers was bit, but lived. He considered himself lucky... "
+            "One of the villagers was bitten, but lived. He considered himself lucky... "
             "At least until the next full moon...";
     }
     return night;
