@@ -123,6 +123,21 @@ TEST_F(TheYard, ALiveFenceStopsAWalkerButNotTheCar) {
     EXPECT_GT(heard("electric"), 0);
 }
 
+TEST_F(TheYard, TheCaptionUnderThePointerFollowsTheSwitch) {
+    enter("gravenhold2", "Outside2", {"time"});
+    play(R"(
+        set generatorPowered true
+        hover OutsideGenerator
+        click OutsideGenerator
+    )");
+    EXPECT_EQ(game().mainLabel.text(), "A generator is running.");
+    play(R"(
+        wait 100
+        click OutsideGenerator
+    )");
+    EXPECT_EQ(game().mainLabel.text(), "A generator is not running.");
+}
+
 TEST_F(TheYard, AHeldPressThrowsTheSwitchOnce) {
     enter("gravenhold2", "Outside2");
     play("sweep OutsideGenerator");

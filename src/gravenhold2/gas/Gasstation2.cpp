@@ -74,6 +74,7 @@ public:
                   .walkSound = walk::Floor});
         add<Gasstation2Waypoint2>();
         add<PickUp>({.name = "GassstationDrug",
+                     .sheet = "gasstation_medkit"_pic,
                      .hitMap = "gasstation_medkit_HM"_hit,
                      .caption = "First aid kit",
                      .item = &game.itemDrug,

@@ -124,6 +124,8 @@ private:
         data().generatorStarted = true;
         lockFor(2);
         locationReference.updateElements();
+        // The caption under the pointer still says what the engine was doing a moment ago.
+        hover();
         // Once the engine has caught, entering the yard anew brings in its loop. By then the player may be
         // elsewhere, or the night begun, and the yard's entry must not take over either.
         locationReference.delayedCall(2, [this] {
@@ -136,6 +138,7 @@ private:
         data().generatorStarted = false;
         lockFor(3);
         locationReference.init();
+        hover();
     }
 
     void lockFor(double seconds) {
