@@ -190,8 +190,8 @@ private:
         if (!_data.friendKilled) {
             ++_data.zombies;
             tell(
-                "Bill had not been giving any signs of life for a while now... Until that moment, when he suddenly stood "
-                "up, joining the ranks of the undead.");
+                "Bill had not been giving any signs of life for a while now... Until that moment, when he suddenly "
+                "stood up, joining the ranks of the undead.");
         }
         if (_data.zombies == 0) _data.endText = step::Survived;
     }
