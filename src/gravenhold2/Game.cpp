@@ -26,6 +26,8 @@ ModuleRules moduleRules() {
     };
 }
 
+constexpr int DIALOG_SIDE_MARGIN = 14;
+
 Rgb clockColour(int minutes) {
     if (minutes <= 60) return 0xFF0000;
     return minutes <= 240 ? 0xFFFF00 : WHITE;
@@ -34,6 +36,8 @@ Rgb clockColour(int minutes) {
 }  // namespace
 
 Game::Game(Host& launcher) : GameWith(launcher, moduleRules()) {
+    // Questions, the story and the night are written on dark boards and skies, and keep clear of their edges.
+    dialogLabel.setSideMargin(DIALOG_SIDE_MARGIN);
     registerLocation(std::make_unique<Black>(*this, 1));
     registerLocation(makeTinmarrow(*this));
     registerLocation(makeMainMenu(*this));
