@@ -141,7 +141,9 @@ void Game::beforeFrame() {
     refreshItems();
     dialogLabel.position = {SCENE_SIZE.width / 2, 0};
     dialogLabel.setColor(clockColour(gameData().minutes));
-    dialogLabel.type(itemClock.label);
+    // Once the player sets off, the clock stays behind with the map instead of riding over the next place's bar.
+    const bool settingOff = changingLocations() && curtainNotAlpha() > 0;
+    if (!settingOff) dialogLabel.type(itemClock.label);
     // The point under the pointer, if there is one, claims the hover again while the frame is drawn.
     gameData().mapHover = MapPoint::None;
     if (!changingLocations()) location().updateElements();
