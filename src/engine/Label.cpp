@@ -7,7 +7,6 @@
 namespace gh {
 namespace {
 
-constexpr int MARGIN = 2;
 constexpr double FADE_STEP = 0.05;
 
 }  // namespace
@@ -23,12 +22,21 @@ void Label::type(std::string_view text, int hold) {
 void Label::setText(std::string_view text) {
     if (text != _text) {
         _text = std::string(text);  // the new text may be a part of the old one
-        _lines = _font.wrap(_text, _picture.width() - 2 * MARGIN);
-        _width = 0;
-        for (const std::string_view line : _lines) _width = std::max(_width, _font.width(line));
-        _paintedColour.reset();
+        wrap();
     }
     if (_listener) _listener(*this);
+}
+
+void Label::wrap() {
+    _lines = _font.wrap(_text, _picture.width() - 2 * _side);
+    _width = 0;
+    for (const std::string_view line : _lines) _width = std::max(_width, _font.width(line));
+    _paintedColour.reset();
+}
+
+void Label::setSideMargin(int pixels) {
+    _side = pixels;
+    wrap();
 }
 
 void Label::setColor(Rgb colour) {
@@ -39,7 +47,7 @@ void Label::paint() {
     std::vector<Point> ink;
     int y = MARGIN;
     for (const std::string_view line : _lines) {
-        const std::vector<Point> points = _font.ink(line, {MARGIN, y});
+        const std::vector<Point> points = _font.ink(line, {_side, y});
         ink.insert(ink.end(), points.begin(), points.end());
         y += _font.pitch();
     }
@@ -60,7 +68,7 @@ void Label::render(Bitmap& target, Point at) {
     }
     if (_alpha <= 0) return;
     if (_paintedColour != _style.text) paint();
-    const Rect written{0, 0, _width + 2 * MARGIN, static_cast<int>(_lines.size()) * _font.pitch() + 2 * MARGIN};
+    const Rect written{0, 0, _width + 2 * _side, static_cast<int>(_lines.size()) * _font.pitch() + 2 * MARGIN};
     target.blend(_picture, written, at, _alpha);
 }
 

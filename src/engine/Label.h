@@ -36,17 +36,23 @@ public:
     void setText(std::string_view text);
     /// The wrapped lines, each with its line break; valid until the text changes.
     const std::vector<std::string_view>& lines() const { return _lines; }
-    int getWidth() const { return _width; }
+    /// The width to centre the label by: its widest line, and whatever the side margin adds to the usual one.
+    int getWidth() const { return _width + 2 * (_side - MARGIN); }
+    /// Keeps the text this far from the left and right edges of the box, so that it wraps sooner.
+    void setSideMargin(int pixels);
     void setColor(Rgb colour);
     int time() const { return _time; }
 
     /// Kept for the owner, who draws the label centred on `x` with its top at `y`.
     Point position;
 
+    static constexpr int MARGIN = 2;  ///< Around the text, inside the box.
+
     Label(const Label&) = delete;
     Label& operator=(const Label&) = delete;
 
 private:
+    void wrap();
     void paint();
 
     const Font& _font;
@@ -55,6 +61,7 @@ private:
     std::string _text;
     std::vector<std::string_view> _lines;
     int _width = 0;
+    int _side = MARGIN;
     int _time = 0;
     double _alpha = 0;
     Bitmap _picture;

@@ -36,8 +36,8 @@ int timeManagement(const GameData& data, Task task, std::string& question) {
         question += offer + std::to_string(saving) + " minutes.";
         cost -= saving;
     };
-    if (jeremyHelps) help("\nJeremy will help you, saving  ", task.helpSave);
-    if (bernardHelps) help("\nFather Bernard will help you, saving  ", task.helpSave);
+    if (jeremyHelps) help("\nJeremy will help you, saving ", task.helpSave);
+    if (bernardHelps) help("\nFather Bernard will help you, saving ", task.helpSave);
     if (billHelps) {
         help("\nBill will help you, saving ", task.billSave);
     } else if (billIsAsked) {

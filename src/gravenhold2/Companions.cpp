@@ -44,7 +44,7 @@ void askAboutWitness(Game& game, const Companion& witness, const std::string& pl
             shoot(game, witness, shot);
         } else {
             game.play("clickclick"_snd);
-            getsAway("Gun had no ammo, he got away...");
+            getsAway("The gun had no ammo, he got away...");
         }
     };
     decision.onNo = [&game, shot, getsAway] {

@@ -26,6 +26,8 @@ ModuleRules moduleRules() {
     };
 }
 
+constexpr int DIALOG_SIDE_MARGIN = 14;
+
 Rgb clockColour(int minutes) {
     if (minutes <= 60) return 0xFF0000;
     return minutes <= 240 ? 0xFFFF00 : WHITE;
@@ -34,6 +36,8 @@ Rgb clockColour(int minutes) {
 }  // namespace
 
 Game::Game(Host& launcher) : GameWith(launcher, moduleRules()) {
+    // Questions, the story and the night are written on dark boards and skies, and keep clear of their edges.
+    dialogLabel.setSideMargin(DIALOG_SIDE_MARGIN);
     registerLocation(std::make_unique<Black>(*this, 1));
     registerLocation(makeTinmarrow(*this));
     registerLocation(makeMainMenu(*this));
@@ -137,7 +141,9 @@ void Game::beforeFrame() {
     refreshItems();
     dialogLabel.position = {SCENE_SIZE.width / 2, 0};
     dialogLabel.setColor(clockColour(gameData().minutes));
-    dialogLabel.type(itemClock.label);
+    // Once the player sets off, the clock stays behind with the map instead of riding over the next place's bar.
+    const bool settingOff = changingLocations() && curtainNotAlpha() > 0;
+    if (!settingOff) dialogLabel.type(itemClock.label);
     // The point under the pointer, if there is one, claims the hover again while the frame is drawn.
     gameData().mapHover = MapPoint::None;
     if (!changingLocations()) location().updateElements();

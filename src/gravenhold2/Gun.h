@@ -6,7 +6,7 @@
 namespace gh::gravenhold2 {
 
 inline constexpr const char* NO_AMMO = "The gun has no ammo...";
-inline constexpr const char* COST_OF_A_SHOT = "\nIt will consume one bullet and make a hell lot of noise...";
+inline constexpr const char* COST_OF_A_SHOT = "\nIt will consume one bullet and make a hell of a lot of noise...";
 
 inline std::string shootingQuestion(const std::string& target) {
     return "Are you sure you want to use the gun and shoot " + target + '?' + COST_OF_A_SHOT;

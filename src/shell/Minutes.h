@@ -7,7 +7,7 @@ namespace gh {
 
 /// "1 hour" + `joint` + "0 minutes".
 std::string hoursAndMinutes(int minutes, const char* joint);
-/// The length of a task: "40 minutes", "2 hours", "1 hours and 15 minutes".
+/// The length of a task: "40 minutes", "2 hours", "1 hour and 1 minute".
 std::string taskLength(int minutes);
 
 }  // namespace gh

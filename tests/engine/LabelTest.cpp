@@ -100,6 +100,41 @@ TEST_F(Labels, WrapBetweenWordsAndLoseNoCharacter) {
     EXPECT_EQ(label.lines()[1], "A line of its own.\n");
 }
 
+TEST_F(Labels, ASideMarginKeepsTheTextOffTheEdgesAndTheCentreWhereItWas) {
+    const auto inkedColumns = [this] {
+        int first = SCENE_SIZE.width, last = -1;
+        const std::span<const Pixel> pixels = frame.pixels();
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            if (pixels[i] != opaque(0xEEEEEE)) continue;
+            const int x = static_cast<int>(i % static_cast<std::size_t>(frame.width()));
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+        return std::pair{first, last};
+    };
+    const auto renderCentredOn = [&](int x) {
+        label.type("A short line.");
+        render(25);
+        frame.fill(0);
+        label.render(frame, {x - label.getWidth() / 2, 0});
+    };
+    renderCentredOn(120);
+    const auto [shortFirst, shortLast] = inkedColumns();
+
+    label.setSideMargin(14);
+    renderCentredOn(120);
+    EXPECT_EQ(inkedColumns(), std::pair(shortFirst, shortLast));
+
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "moonlight ";
+    label.type(text);
+    render(25);
+    const auto [first, last] = inkedColumns();
+    EXPECT_GE(first, 14);
+    EXPECT_LT(last, 238 - 14);
+    EXPECT_GT(last, 180);
+}
+
 TEST_F(Labels, TheFontHasAllOfAsciiAndFitsTheLongestBottomLine) {
     for (char character = ' '; character <= '~'; ++character) EXPECT_TRUE(font.has(character)) << character;
     label.type("Now it can destroy the whole ship if put in right place.");

@@ -38,25 +38,25 @@ TEST(Clock, ATasksQuestionNamesWhoHelps) {
         {[](GameData& d) { d.friend1 = FriendState::Joined; },
          {120, 45},
          75,
-         "This task would take 2 hours, however you are not alone.\nJeremy will help you, saving  45 minutes.\n"
-         "Therefore, this task will only take 1 hours and 15 minutes."},
+         "This task would take 2 hours, however you are not alone.\nJeremy will help you, saving 45 minutes.\n"
+         "Therefore, this task will only take 1 hour and 15 minutes."},
         {[](GameData& d) { d.friendHealed = true; }, {40, 10}, 40, "This task will take 40 minutes."},
         {[](GameData& d) { d.friendHealed = true; },
          {70, 10, 15},
          55,
-         "This task would take 1 hours and 10 minutes, however you are not alone.\nBill will help you, saving 15 "
+         "This task would take 1 hour and 10 minutes, however you are not alone.\nBill will help you, saving 15 "
          "minutes.\n"
          "Therefore, this task will only take 55 minutes."},
         {[](GameData& d) { d.friendHealed = true; },
          {60, 0, 15},
          45,
-         "This task would take 1 hours, however you are not alone.\nBill will help you, saving 15 minutes.\n"
+         "This task would take 1 hour, however you are not alone.\nBill will help you, saving 15 minutes.\n"
          "Therefore, this task will only take 45 minutes."},
-        {[](GameData&) {}, {60, 10, 15}, 60, "This task will take 1 hours.\nBill is in no condition to help you."},
+        {[](GameData&) {}, {60, 10, 15}, 60, "This task will take 1 hour.\nBill is in no condition to help you."},
         {[](GameData& d) { d.friendHealed = d.friendDrunk = true; },
          {60, 10, 15},
          60,
-         "This task will take 1 hours.\nBill is wasted and he can't help you."},
+         "This task will take 1 hour.\nBill is wasted and he can't help you."},
     };
     for (const Case& c : cases) {
         GameData data;

@@ -47,7 +47,7 @@ TEST_F(Combinations, ShootingOneFriendBeforeTheOtherAsksAboutTheWitness) {
         expect said "Father Bernard saw what you did and runs away!"
         click Yes
         await Outside0
-        expect said "Gun had no ammo, he got away..."
+        expect said "The gun had no ammo, he got away..."
         expect data friend1 4
         expect data friend1Hole true
         expect data friend2 5

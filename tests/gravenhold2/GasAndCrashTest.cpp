@@ -62,7 +62,7 @@ TEST_F(GasStation, EverythingInTheDenCanBeLookedAt) {
         hover GasstationBooks4
         hover GasstationBooks5
         click GasstationBooks6
-        expect said "Products catalogues"
+        expect said "Product catalogues"
         hover GasstationWindow
         click GasstationArmchair
         click GasstationAquarium

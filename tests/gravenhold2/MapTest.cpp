@@ -37,6 +37,19 @@ TEST_F(TravelMap, GoingBackIsFree) {
     EXPECT_EQ(heard("car_drive"), 1);
 }
 
+TEST_F(TravelMap, TheClockStaysWithTheMap) {
+    enter("gravenhold2", "Map");
+    play(R"script(
+        wait 30
+        expect said "12:00 (8 hours and 0 minutes left)"
+        click MapShop
+        forget
+        reach Shop1
+        expect unsaid "minutes left)"
+    )script");
+    EXPECT_EQ(game().dialogLabel.text(), " ");
+}
+
 TEST_F(TravelMap, SunsetOnTheWayHomeFindsThePlayerInTheOpen) {
     enter("gravenhold2", "Map");
     play(R"(

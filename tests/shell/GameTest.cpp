@@ -277,10 +277,10 @@ TEST(Minutes, ReadInTheirEpisodesWords) {
         {gravenhold2::howMuchLeft(421), "12:59 (7 hours and 1 minute left)"},
         {hoursAndMinutes(5, " and "), "0 hours and 5 minutes"},
         {hoursAndMinutes(120, " and "), "2 hours and 0 minutes"},
-        // The cost of a task is always in the plural.
-        {taskLength(1), "1 minutes"},
-        {taskLength(60), "1 hours"},
-        {taskLength(61), "1 hours and 1 minutes"},
+        {taskLength(1), "1 minute"},
+        {taskLength(60), "1 hour"},
+        {taskLength(61), "1 hour and 1 minute"},
+        {taskLength(135), "2 hours and 15 minutes"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }

@@ -70,7 +70,7 @@ void Friend::askToShoot(Point at) {
 void Friend::askToUseAxe(Point at) {
     askToKill(game.itemAxe, at, "No... not like this... Not like a butchered animal....",
               "Are you sure you want to use the axe and kill your friend Bill?\n"
-              "It's going to be messy and probably it will take few hits to finish him.",
+              "It's going to be messy and probably it will take a few hits to finish him.",
               [this] {
                   data().friendAxe = true;
                   game.play("killbill"_snd);

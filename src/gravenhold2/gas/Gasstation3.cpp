@@ -52,7 +52,7 @@ public:
                      .caption = "Who knew gas station workers would read that much."});
         add<Glance>({.name = "GasstationBooks6",
                      .hitMap = "g_books1"_hit,
-                     .caption = "Products catalogues of Halvern Meridian INC."});
+                     .caption = "Product catalogues of Halvern Meridian Inc."});
         add<Glance>({.name = "GasstationWindow", .hitMap = "g_window"_hit, .caption = "A small window."});
         add<BulletFind>({.name = "GasBullet2",
                          .sheet = "gasstation_bullet2"_pic,

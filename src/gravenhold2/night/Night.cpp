@@ -100,9 +100,9 @@ private:
     void sunset() {
         _data.zombies = _data.startZombies;
         _data.bezStrzelania = true;
-        const std::string horde = "sun has set and a horde of " + std::to_string(_data.zombies) + " undead arrived...";
-        tell(_data.minutes > 0 ? "The " + horde
-                               : "You run out of time... You were in the middle of something when the " + horde);
+        const std::string horde = " and a horde of " + std::to_string(_data.zombies) + " undead arrived...";
+        tell(_data.minutes > 0 ? "The sun has set" + horde
+                               : "You ran out of time... You were in the middle of something when the sun set" + horde);
     }
 
     void noise() {
@@ -111,7 +111,7 @@ private:
         if (drawn <= 0) return;
         _data.zombies += drawn;
         _data.bezStrzelania = false;
-        tell("Your reckless shooting has caused additional " + std::to_string(drawn) + " living dead to show up.");
+        tell("Your reckless shooting has caused an additional " + std::to_string(drawn) + " living dead to show up.");
     }
 
     void whereabouts() {
@@ -178,10 +178,10 @@ private:
             tell(_data.zombies > 1 ? "The door was wide open, attackers simply entered your hideout..."
                                    : "The remaining attacker slowly entered your hideout through the open door...");
         } else if (_data.baseDoorLocked) {
-            tell("Locked door held up long enough to make " + ileZombich(LOCKED_DOOR) +
+            tell("The locked door held up long enough to make " + ileZombich(LOCKED_DOOR) +
                  " lose interest and wander off.");
         } else {
-            tell("Closed door held up long enough to make " + ileZombich(CLOSED_DOOR) +
+            tell("The closed door held up long enough to make " + ileZombich(CLOSED_DOOR) +
                  " lose interest and wander off.");
         }
     }
@@ -190,8 +190,8 @@ private:
         if (!_data.friendKilled) {
             ++_data.zombies;
             tell(
-                "Bill was not giving any signs of life for a while now... Until that moment, when he suddenly stood "
-                "up, joining the ranks of the undead.");
+                "Bill had not been giving any signs of life for a while now... Until that moment, when he suddenly "
+                "stood up, joining the ranks of the undead.");
         }
         if (_data.zombies == 0) _data.endText = step::Survived;
     }
@@ -216,7 +216,7 @@ private:
         }
         tell("It finally broke and " + fallen +
              " fell inside the cellar, instantly breaking their necks - they were no longer a threat.");
-        restFallIn("However, the remaining one fell inside, safely landing on the corpses of its predecesors.");
+        restFallIn("However, the remaining one fell inside, safely landing on the corpses of its predecessors.");
     }
 
     void openHatch() {
@@ -227,7 +227,7 @@ private:
         tell(_liczba == 1
                  ? "One undead fell inside the cellar, instantly breaking its neck."
                  : fallen + " fell inside the cellar, instantly breaking their necks - they were no longer a threat.");
-        restFallIn("However, the remaining one fell inside, safely landing on the corpses of his predecesors.");
+        restFallIn("However, the remaining one fell inside, safely landing on the corpses of his predecessors.");
     }
 
     void restFallIn(const char* ifOnlyOne) {
@@ -251,7 +251,7 @@ private:
         tell("Facing the enemy, you drew your gun.");
         for (int i = 0; i < _paragraph.shots; ++i) _paragraph.text += "Blam! ";
         tell("You shot " + shot + " right in the head.");
-        if (_paragraph.gunRanDry) tell("Click! You run out of ammo...");
+        if (_paragraph.gunRanDry) tell("Click! You ran out of ammo...");
     }
 
     void jeremy() {
@@ -297,7 +297,7 @@ private:
 std::string silence(const GameData& data) {
     const bool jeremy = data.friend1 == FriendState::KilledAtNight;
     const bool bernard = data.friend2 == FriendState::KilledAtNight;
-    if (jeremy && bernard) return "You quietly sneaked past the monsters devouring your friends..";
+    if (jeremy && bernard) return "You quietly sneaked past the monsters devouring your friends.";
     if (jeremy) return "You quietly sneaked past the monsters devouring Jeremy.";
     if (bernard) return "You quietly sneaked past the monsters devouring Father Bernard.";
     return "And then... There was silence.";

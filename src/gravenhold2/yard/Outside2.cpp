@@ -152,7 +152,7 @@ private:
     void offerFuel(Point at) {
         game.askToUse(
             game.itemCanister, at,
-            "Are you sure you want to use the fuel the generator?\nYou will not have any fuel left in the canister.\n\n"
+            "Are you sure you want to use the fuel on the generator?\nYou will not have any fuel left in the canister.\n\n"
             "It will produce electricity that might come in handy.",
             [this] {
                 data().generatorPowered = true;
