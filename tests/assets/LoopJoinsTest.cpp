@@ -190,9 +190,15 @@ TEST(LoopJoins, ASteadyAmbienceHoldsItsLevelThroughEveryCrossFade) {
     const fs::path ambience = bakeSteadyAir(folder, "ambience");
     const fs::path plain = bakeSteadyAir(folder, "loop");
     for (const std::size_t lag : lags) {
-        for (const Join& join : joinsOf(ambience, lag)) EXPECT_LT(std::abs(join.dip()), 0.5) << "lag " << lag;
+        for (const Join& join : joinsOf(ambience, lag)) {
+            std::printf("steady ambience  lag %4zu  dip %5.2f dB\n", lag, join.dip());
+            EXPECT_LT(std::abs(join.dip()), 0.5) << "lag " << lag;
+        }
         // Baked as a plain loop, the same air loses half its power in the middle of each cross-fade.
-        for (const Join& join : joinsOf(plain, lag)) EXPECT_GT(join.dip(), 2) << "lag " << lag;
+        for (const Join& join : joinsOf(plain, lag)) {
+            std::printf("steady plain loop  lag %4zu  dip %5.2f dB\n", lag, join.dip());
+            EXPECT_GT(join.dip(), 2) << "lag " << lag;
+        }
     }
 }
 
