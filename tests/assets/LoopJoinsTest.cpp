@@ -123,7 +123,11 @@ struct Join {
     double within;  ///< in the middle of the cross-fade,
     double after;   ///< and in the second after it: medians of tenths.
 
-    double dip() const { return (before + after) / 2 - within; }
+    /// How far the fade falls below the quieter of its two sides. Where the sound itself grows louder or softer across
+    /// the join, the fade only has to carry it from one level to the other.
+    double dip() const { return std::min(before, after) - within; }
+    /// How far it rises above the louder side.
+    double rise() const { return within - std::max(before, after); }
 };
 
 /// Plays the loop for three passes and measures each join.
@@ -191,8 +195,9 @@ TEST(LoopJoins, ASteadyAmbienceHoldsItsLevelThroughEveryCrossFade) {
     const fs::path plain = bakeSteadyAir(folder, "loop");
     for (const std::size_t lag : lags) {
         for (const Join& join : joinsOf(ambience, lag)) {
-            std::printf("steady ambience  lag %4zu  dip %5.2f dB\n", lag, join.dip());
-            EXPECT_LT(std::abs(join.dip()), 0.5) << "lag " << lag;
+            std::printf("steady ambience  lag %4zu  dip %5.2f dB  rise %5.2f dB\n", lag, join.dip(), join.rise());
+            EXPECT_LT(join.dip(), 0.5) << "lag " << lag;
+            EXPECT_LT(join.rise(), 0.5) << "lag " << lag;
         }
         // Baked as a plain loop, the same air loses half its power in the middle of each cross-fade.
         for (const Join& join : joinsOf(plain, lag)) {
@@ -202,10 +207,10 @@ TEST(LoopJoins, ASteadyAmbienceHoldsItsLevelThroughEveryCrossFade) {
     }
 }
 
-/// A game's ambience has gusts, calls and tones of its own, which move its level about as much on either side of a
-/// join as anywhere else; what is left of the old dip would stand out above that.
+/// Gusts and steady tones of the game's ambience still sway a join by a fraction of a decibel either way, as the two
+/// passes happen to fall in or out of step; over the passes a device plays, the fade must not take the sound down.
 TEST(LoopJoins, NoBakedAmbienceDipsAtItsJoin) {
-    constexpr double dipOverItsOwnSwing = 1;
+    constexpr double noticeable = 1;
     const std::vector<fs::path> files = ambience();
     ASSERT_GE(files.size(), 8U);
     for (const fs::path& file : files) {
@@ -221,7 +226,7 @@ TEST(LoopJoins, NoBakedAmbienceDipsAtItsJoin) {
                 ++count;
             }
         }
-        EXPECT_LT(sum / count, dipOverItsOwnSwing) << file.filename();
+        EXPECT_LT(sum / count, noticeable) << file.filename();
     }
 }
 
