@@ -180,11 +180,11 @@ fs::path bakeSteadyAir(const TemporaryFolder& folder, const char* kind) {
     const bool fades = std::string(kind) == "ambience";
     std::ofstream(score) << "; kind: " << kind << "\n; length: " << (fades ? 9 : 8)
                          << "\n\ni \"Wind\" 0 9 0.2 800 2 0.01 1\n";
-    const fs::path baked = folder.path() / (std::string(kind) + ".ogg");
+    fs::path baked = folder.path() / (std::string(kind) + ".ogg");
     const std::string command = "'" + (testing::dataFolder().parent_path() / "gravenhold-bake-sound").string() +
                                 "' csound '" + (testing::sourceFolder() / "sound" / "orchestra").string() + "' '" +
-                                score.string() + "' '" + baked.string() + "' '" +
-                                (folder.path() / kind).string() + "' >/dev/null 2>&1";
+                                score.string() + "' '" + baked.string() + "' '" + (folder.path() / kind).string() +
+                                "' >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return baked;
 }

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 struct Recording {
     std::size_t channels = 1;
     std::vector<float> samples;
-    bool repeats = false;    ///< The file plays again straight from its start.
+    bool repeats = false;     ///< The file plays again straight from its start.
     bool crossFades = false;  ///< The loop player fades its end into its start: see LoopJoinsTest.
 };
 

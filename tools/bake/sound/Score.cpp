@@ -39,7 +39,8 @@ Kind parseKind(const std::string& word) {
     for (const Kind kind : {Kind::Effect, Kind::Loop, Kind::Ambience, Kind::Music}) {
         if (word == nameOf(kind)) return kind;
     }
-    throw std::runtime_error("needs a line \"; kind: effect\", \"; kind: loop\", \"; kind: ambience\" or \"; kind: music\"");
+    throw std::runtime_error(
+        "needs a line \"; kind: effect\", \"; kind: loop\", \"; kind: ambience\" or \"; kind: music\"");
 }
 
 std::optional<double> number(const Settings& settings, const std::string& key) {
@@ -56,10 +57,14 @@ std::optional<double> number(const Settings& settings, const std::string& key) {
 
 const char* nameOf(Kind kind) {
     switch (kind) {
-        case Kind::Effect: return "effect";
-        case Kind::Loop: return "loop";
-        case Kind::Ambience: return "ambience";
-        case Kind::Music: return "music";
+        case Kind::Effect:
+            return "effect";
+        case Kind::Loop:
+            return "loop";
+        case Kind::Ambience:
+            return "ambience";
+        case Kind::Music:
+            return "music";
     }
     return "";
 }
