@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <sndfile.hh>
 #include <string>
@@ -117,7 +116,7 @@ double median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-/// An ambience keeps its calls and breaths a second clear of the cross-fade, so its bed is heard alone there.
+/// An ambience keeps its calls and breaths two seconds clear of its ends, so its bed is heard alone around a join.
 struct Join {
     double before;  ///< The level in the second before the cross-fade,
     double within;  ///< in the middle of the cross-fade,
