@@ -1,6 +1,6 @@
 ; Heavy cloth is gathered up and settles.
 ; kind: effect
-; gain: -7
+; gain: -5
 
 i "Rustle"  0     0.3   0.8 1500 5000 0.5
 i "Air"     0.05  0.3   0.3 500 900 1.5 0.5

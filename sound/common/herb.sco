@@ -1,6 +1,6 @@
 ; Leaves shake and a stalk snaps.
 ; kind: effect
-; gain: -8
+; gain: -6
 
 i "Rustle"  0     0.3   0.7 5200 300 0.4
 i "Wood"    0.14  0.025 0.6 1300

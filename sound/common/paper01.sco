@@ -1,6 +1,6 @@
 ; A page is lifted, turned and smoothed down.
 ; kind: effect
-; gain: -7
+; gain: -5
 
 i "Rustle"  0     0.16  0.6 3800 350 0.3
 i "Air"     0.1   0.26  0.35 1800 4200 1.4 0.6

@@ -1,6 +1,6 @@
 ; The last afternoon in the hut, in E minor: a lute picks at the motif over a ticking clock, and the light gets lower.
 ; kind: music
-; gain: -2
+; gain: -8
 ; length: 112
 
 t 0 15

@@ -1,6 +1,7 @@
 ; The morning after: a hymn for reed organ, piano and fiddle. The motif tries A major and cannot quite keep it,
 ; so that the piece suits a quiet night as well as a bloody one.
 ; kind: music
+; gain: -6
 ; length: 72
 
 t 0 20
@@ -15,8 +16,10 @@ i "MusicHall"  0 27 0.86 1
 #define AMEN #"f2+f3+a3+c4 | c3+e3+g3+c4 | d2+f3+a3+d4 | bb2+f3+bb3+d4 | a2+e3+a3+cs4 | a2+f3+b3+d4 | a2+e3+a3+cs4 | a2+e3+a3+b3"#
 
 ; Bars 0-7: waking.
-i "MusicLine"    0 1 "Bell"    -9  0.5  "a3:3"
-i "MusicLine"    0 8 "Piano"    3  0    "e4 a4 c5 | b4:2 f4:1 | e4:3 | r a4 c5 | f5:1.5 e5:.5 d5:1 | e5 c5 g4 | a4:1.5 b4:.5 c5:1 | b4:3"
+; The first bar answers the last one's call, so that the hymn comes round again as quietly as it ended.
+i "MusicLine"    0 1 "Bell"    -14 0.5  "a3:3"
+i "MusicLine"    0 1 "Piano"   -4  0    "e4 a4 c5"
+i "MusicLine"    1 7 "Piano"    3  0    "b4:2 f4:1 | e4:3 | r a4 c5 | f5:1.5 e5:.5 d5:1 | e5 c5 g4 | a4:1.5 b4:.5 c5:1 | b4:3"
 i "MusicFigure"  0 8 "Organ"   -14 0    $NIGHT "1+2+3+4:3"
 
 ; Bars 8-15: the sun.
@@ -27,6 +30,10 @@ i "MusicFigure"  8 8 "Organ"   -15 0    $DAWN "1+3+4:3"
 ; Bars 16-23: there will be another moon.
 i "MusicLine"   16 6 "Fiddle"  -2  0.25 "c5 f5 a5 | g5:2 e5:1 | f5:1.5 e5:.5 d5:1 | d5:2 ~bb4:1 | a4:3 | r:3"
 i "MusicLine"   16 8 "Cello"   -7 -0.25 "a3:3 | g3 c4 e4 | d4:2 a3:1 | bb3:2 d4:1 | cs4:3 | d4:3 | cs4:3 | r:3"
-i "MusicLine"   20 4 "Piano"   -1  0    "e5 a5 cs6 | b5:2 f5:1 | e5:3 | r b4 e4"
+i "MusicLine"   20 3 "Piano"   -1  0    "e5 a5 cs6 | b5:2 f5:1 | e5:3"
+i "MusicLine"   23 1 "Piano"   -2  0    "r b4 e4"
+; The organ holds its A over the turn, under the first bar.
+i "MusicLine"   23 2 "Organ"   -13 0    "a2+e3+a3:3 | a2+e3+a3:3"
 i "MusicFigure" 16 8 "Piano"   -9  0    $AMEN "1 2 3"
-i "MusicFigure" 16 8 "Organ"   -15 0    $AMEN "1+2+4:3"
+i "MusicFigure" 16 6 "Organ"   -15 0    $AMEN "1+2+4:3"
+i "MusicFigure" 22 2 "Organ"   -11 0    "a2+e3+a3+cs4 | a2+e3+a3+b3" "1+2+4:3"

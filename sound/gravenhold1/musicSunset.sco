@@ -1,5 +1,6 @@
 ; A lament in A minor and six-eight: fiddle, lute and reed organ on the hut's step while the sun goes down.
 ; kind: music
+; gain: -6
 ; length: 85
 
 t 0 24

@@ -1,6 +1,6 @@
 ; Dry grains are shaken in a little jar.
 ; kind: effect
-; gain: -9
+; gain: -7
 
 i "Glass"   0     0.09  0.25 1250
 i "Rustle"  0.02  0.15  0.8 6500 2500 0.3

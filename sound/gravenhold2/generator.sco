@@ -1,8 +1,8 @@
 ; A petrol generator thuds away, and its tin cover buzzes.
-; kind: loop
+; kind: ambience
 ; gain: 10
-; length: 9
+; length: 10
 
 i "Engine"  0     10    1 105 26 26 26 1
 i "Hum"     0     10    0.07 104 0.7 1
-i "Shower"  0     9     0.14 "Sheet" 420 0.09 0.1 70
+i "Shower"  0     9     0.14 "Sheet" 420 0.09 0.1 78

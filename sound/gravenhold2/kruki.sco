@@ -1,11 +1,11 @@
 ; Crows over the churchyard, and wind between the stones.
-; kind: loop
+; kind: ambience
 ; gain: 5
-; length: 22
+; length: 23
 
 i "Wind"    0     23    0.13 300 1 0.3 1
 i "Wind"    0     23    0.05 560 0.07 0.25 1
-i "Repeat"  1.3   1.4   1 "Crow" 440 0.36 1.9 1.8
+i "Repeat"  2.1   1.4   1 "Crow" 440 0.36 1.9 1.8
 i "Repeat"  5     0.9   0.35 "Crow" 520 0.28 2.3 2.3
 i "Crow"    8.6   0.55  0.8 390
 i "Repeat"  10.1  1.6   0.25 "Crow" 550 0.25 2.5 2.2

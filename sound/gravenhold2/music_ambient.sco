@@ -1,5 +1,6 @@
 ; The title and the outcomes: an empty road in D minor. A baritone guitar, a far harmonica, wind and the church bell.
 ; kind: music
+; gain: -6
 ; length: 80
 
 t 0 15

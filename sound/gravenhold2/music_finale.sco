@@ -1,5 +1,6 @@
 ; The siege: the day's band with its back to the wall, in E minor with a flat second. Drums, fuzz, banjo and the dead.
 ; kind: music
+; gain: -6
 ; length: 75
 
 t 0 32

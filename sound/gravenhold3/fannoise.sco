@@ -1,10 +1,10 @@
 ; Two big ventilation fans, not quite in step.
-; kind: loop
+; kind: ambience
 ; gain: 8
-; length: 11
+; length: 12
 
 i "Fan"     0     12    1 17 1
 i "Fan"     0     12    0.6 21.5 1
 i "Hum"     0     12    0.12 60 0.6 1
-i "Repeat"  0     10.9  0.07 "Sheet" 330 0.12 2.4 2.4
+i "Repeat"  2     8     0.07 "Sheet" 330 0.12 2.4 2.4
 i "Room"    0     12    0.4 0.8 2500

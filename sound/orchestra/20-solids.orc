@@ -37,11 +37,32 @@ instr Thud  ; level, hertz: something heavy and soft
     Emit (aWeight + Band(p5 * 2.5, 1.5)) * p4 * expon:a(1, p3, 0.002) * linseg:a(0, 0.003, 1, 1, 1)
 endin
 
-; Two surfaces that stick and slip: slow slips are a groan, fast ones a squeal.
+; As Body, for a thing whose pitch moves while it rings: a board that bends under a shifting weight.
+opcode Bending, a, akiii
+    aDrive, kHertz, iDecay, iRatios, iIndex xin
+    iRatio table iIndex, iRatios
+    iStrength = random:i(0.4, 1) * (random:i(0, 1) < 0.5 ? -1 : 1) / iRatio ^ 0.3 / sqrt(ftlen(iRatios))
+    iPole = 0.001 ^ (1 / (iDecay / iRatio ^ 0.45 * sr))
+    kAngle = 2 * $M_PI * min(kHertz * iRatio, 15000) / sr
+    aSum = biquad(aDrive, sin(kAngle), 0, 0, 1, -2 * iPole * cos(kAngle), iPole * iPole) * iStrength
+    if iIndex + 1 < ftlen(iRatios) then
+        aRest Bending aDrive, kHertz, iDecay, iRatios, iIndex + 1
+        aSum += aRest
+    endif
+    xout aSum
+endop
+
+; Two surfaces that stick and slip: slow slips are a groan, fast ones a squeal. The wood or metal sings higher as the
+; slips quicken and wavers as the weight shifts, so that its colour slides with the creak instead of standing still.
 opcode Slips, a, kiiii
     kRate, iHertz, iRing, iRatios, iRoughness xin
+    kStart init 0
+    if kStart == 0 then
+        kStart = kRate
+    endif
     aPhase, aSlip syncphasor kRate * Wander(0.22, 7) * Wander(iRoughness, 70), a(0)
-    aSound = Matched(Body(aSlip * Wander(0.8, 40), iHertz, iRing, iRatios))
+    kBody = iHertz * (kRate / kStart) ^ 0.4 * Wander(0.25, 6)
+    aSound = Matched(Bending(aSlip * Wander(0.8, 40), kBody, iRing, iRatios, 0))
     xout tanh(aSound) * Wander(0.6, 9) * Hold(p3 * 0.25)
 endop
 

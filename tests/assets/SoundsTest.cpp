@@ -17,15 +17,17 @@ namespace fs = std::filesystem;
 struct Recording {
     std::size_t channels = 1;
     std::vector<float> samples;
-    bool repeats = false;
+    bool repeats = false;     ///< The file plays again straight from its start.
+    bool crossFades = false;  ///< The loop player fades its end into its start: see LoopJoinsTest.
 };
 
 Recording decode(const fs::path& file) {
     SndfileHandle in(file.string());
     if (in.error()) return {};
     const char* kind = in.getString(SF_STR_GENRE);
+    const std::string genre = kind == nullptr ? "" : kind;
     Recording sound{static_cast<std::size_t>(in.channels()), std::vector<float>(in.frames() * in.channels()),
-                    kind == nullptr || std::string(kind) != "effect"};
+                    genre != "effect" && genre != "ambience", genre == "ambience"};
     in.readf(sound.samples.data(), in.frames());
     return sound;
 }
@@ -84,7 +86,7 @@ TEST_P(BakedSounds, AreAudibleUnclippedAndJoinCleanly) {
         EXPECT_LT(decibels(peak(sound)), -1);
         if (sound.repeats) {
             EXPECT_LT(joinSharpness(sound), audibleClick);
-        } else {
+        } else if (!sound.crossFades) {
             EXPECT_LT(std::abs(sound.samples.back()), 0.005) << "the effect is cut off";
         }
     }

@@ -82,6 +82,33 @@ void fold(Clip& clip, std::size_t frames) {
     clip.samples.resize(size);
 }
 
+/// The game fades each pass of an ambience out over its last second while the next pass, started from the beginning,
+/// fades in. So the pass ends with its first second once more, and the sound goes on the same through the fade.
+void repeatStart(Clip& clip) {
+    const std::size_t size = clip.framesIn(crossFadeSeconds) * clip.channels;
+    clip.samples.insert(clip.samples.end(), clip.samples.begin(), clip.samples.begin() + static_cast<long>(size));
+}
+
+/// The two passes are never quite in step: the next starts on the tick after the fade's first moment, and a sound
+/// device starts it when it can. The fades are straight lines, and two stretches of sound that are not in step sum
+/// to 3 dB less in the middle of the fade. So the ends of the pass are shaped for the straight fades to add up to
+/// even power: the start rises by a little over a decibel, which a first pass plays plainly, and the end holds up
+/// longer, which only a fade plays.
+void shapeEnds(Clip& clip) {
+    constexpr double startRise = 1.15;
+    const std::size_t fade = clip.framesIn(crossFadeSeconds);
+    const std::size_t end = clip.frames() - fade;
+    for (std::size_t frame = 0; frame < fade; ++frame) {
+        const double share = (static_cast<double>(frame) + 0.5) / static_cast<double>(fade);
+        const double rising = std::min(startRise * share, 1.0);
+        const double falling = std::sqrt(std::max(0.0, 1 - rising * rising));
+        for (std::size_t channel = 0; channel < clip.channels; ++channel) {
+            clip.samples[frame * clip.channels + channel] *= static_cast<float>(rising / share);
+            clip.samples[(end + frame) * clip.channels + channel] *= static_cast<float>(falling / (1 - share));
+        }
+    }
+}
+
 /// Each frame's power as the ear weighs it: deep bass counts for less and treble for more.
 std::vector<double> weightedPower(const Clip& clip) {
     std::vector<double> power(clip.frames());
@@ -116,7 +143,7 @@ double loudestMoment(const Clip& clip) {
 
 double gainToStandard(const Clip& clip, Kind kind) {
     if (kind == Kind::Effect) return amplitude(effectLoudness) / loudestMoment(clip);
-    return amplitude(kind == Kind::Loop ? loopLoudness : musicLoudness) / averageLevel(clip);
+    return amplitude(kind == Kind::Music ? musicLoudness : loopLoudness) / averageLevel(clip);
 }
 
 }  // namespace
@@ -127,10 +154,16 @@ Clip master(Clip take, const Score& score) {
     removeSubsonics(take);
     if (score.kind == Kind::Effect) {
         cut(take, score.length ? take.framesIn(*score.length) : audibleFrames(take));
+    } else if (score.kind == Kind::Ambience) {
+        fold(take, take.framesIn(*score.length - crossFadeSeconds));
     } else {
         fold(take, take.framesIn(*score.length));
     }
     const double wanted = gainToStandard(take, score.kind) * amplitude(score.gain);
+    if (score.kind == Kind::Ambience) {
+        repeatStart(take);
+        shapeEnds(take);
+    }
     take.amplify(std::min(wanted, amplitude(peakBeforeEncoding) / take.peak()));
     return take;
 }

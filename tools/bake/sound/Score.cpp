@@ -36,10 +36,11 @@ void readInto(Score& score, Settings& settings, const fs::path& file, int depth)
 }
 
 Kind parseKind(const std::string& word) {
-    for (const Kind kind : {Kind::Effect, Kind::Loop, Kind::Music}) {
+    for (const Kind kind : {Kind::Effect, Kind::Loop, Kind::Ambience, Kind::Music}) {
         if (word == nameOf(kind)) return kind;
     }
-    throw std::runtime_error("needs a line \"; kind: effect\", \"; kind: loop\" or \"; kind: music\"");
+    throw std::runtime_error(
+        "needs a line \"; kind: effect\", \"; kind: loop\", \"; kind: ambience\" or \"; kind: music\"");
 }
 
 std::optional<double> number(const Settings& settings, const std::string& key) {
@@ -55,8 +56,17 @@ std::optional<double> number(const Settings& settings, const std::string& key) {
 }  // namespace
 
 const char* nameOf(Kind kind) {
-    if (kind == Kind::Effect) return "effect";
-    return kind == Kind::Loop ? "loop" : "music";
+    switch (kind) {
+        case Kind::Effect:
+            return "effect";
+        case Kind::Loop:
+            return "loop";
+        case Kind::Ambience:
+            return "ambience";
+        case Kind::Music:
+            return "music";
+    }
+    return "";
 }
 
 Score readScore(const fs::path& file) {
@@ -68,6 +78,9 @@ Score readScore(const fs::path& file) {
     score.length = number(settings, "length");
     if (score.kind != Kind::Effect && !score.length) throw std::runtime_error("needs a line \"; length: SECONDS\"");
     if (score.length && *score.length < 0.01) throw std::runtime_error("the length is too short");
+    if (score.kind == Kind::Ambience && *score.length < 2 * crossFadeSeconds) {
+        throw std::runtime_error("an ambience must last at least twice its cross-fade");
+    }
     return score;
 }
 

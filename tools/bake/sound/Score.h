@@ -7,7 +7,11 @@
 
 namespace bake::sound {
 
-enum class Kind { Effect, Loop, Music };
+/// An ambience is a loop that the game cross-fades into itself over its last second.
+enum class Kind { Effect, Loop, Ambience, Music };
+
+/// How long the game's loop player takes to cross-fade one pass of an ambience into the next.
+inline constexpr double crossFadeSeconds = 1;
 
 /// The word for a kind in a score.
 const char* nameOf(Kind kind);

@@ -1,0 +1,233 @@
+// The baked ambience played through the game's own loop player, rendered to samples, and listened to at its joins.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sndfile.hh>
+#include <string>
+#include <vector>
+
+#include "engine/SoundPlayers.h"
+#include "platform/Platform.h"
+#include "platform/headless/Headless.h"
+#include "support/Folders.h"
+
+namespace gh {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Take {
+    int rate = 0;
+    std::size_t channels = 1;
+    std::vector<float> samples;
+
+    std::size_t frames() const { return samples.size() / channels; }
+};
+
+Take decode(const fs::path& file) {
+    SndfileHandle in(file.string());
+    Take take{in.samplerate(), static_cast<std::size_t>(in.channels()), {}};
+    take.samples.resize(in.frames() * take.channels);
+    in.readf(take.samples.data(), in.frames());
+    return take;
+}
+
+/// Mixes its voices into one recording, one tick's worth of frames at each update. A real device starts a new sound
+/// wherever it happens to be in its own cycle; `lag` stands for that, in frames.
+class RecordingAudio : public Audio {
+public:
+    explicit RecordingAudio(const Take& take) : _take(take), _hop(take.rate / TICKS_PER_SECOND) {}
+
+    void setMasterVolume(double /*volume*/) override {}
+
+    void tick() {
+        const std::size_t end = _now + _hop;
+        _mix.resize(end * _take.channels, 0);
+        update();
+        _now = end;
+    }
+
+    const std::vector<float>& mix() const { return _mix; }
+    const std::vector<std::size_t>& starts() const { return _starts; }
+    std::size_t lag = 0;
+
+private:
+    class Recorded : public Voice {
+    public:
+        Recorded(RecordingAudio& audio, double volume, std::size_t begin)
+            : _audio(audio), _volume(volume), _begin(begin) {}
+
+        void setVolume(double volume) override { _volume = volume; }
+
+        double advance(bool /*repeat*/) override {
+            const Take& take = _audio._take;
+            const std::size_t end = _audio._now + _audio._hop;
+            for (std::size_t frame = std::max(_begin, _audio._now); frame < end; ++frame) {
+                const std::size_t from = frame - _begin;
+                if (from >= take.frames()) break;
+                for (std::size_t channel = 0; channel < take.channels; ++channel) {
+                    _audio._mix[frame * take.channels + channel] +=
+                        static_cast<float>(_volume) * take.samples[from * take.channels + channel];
+                }
+            }
+            const double played = end > _begin ? static_cast<double>(end - _begin) : 0;
+            return 1000 * std::min(played, static_cast<double>(take.frames())) / take.rate;
+        }
+
+    private:
+        RecordingAudio& _audio;
+        double _volume;
+        std::size_t _begin;
+    };
+
+    std::unique_ptr<Voice> openVoice(const Sound& /*sound*/, double volume, double /*start*/) override {
+        _starts.push_back(_now + lag);
+        return std::make_unique<Recorded>(*this, volume, _now + lag);
+    }
+
+    const Take& _take;
+    std::size_t _hop;
+    std::size_t _now = 0;
+    std::vector<float> _mix;
+    std::vector<std::size_t> _starts;
+};
+
+/// The level of each tenth of a second, in decibels.
+std::vector<double> levels(const std::vector<float>& samples, std::size_t channels, int rate) {
+    const std::size_t window = rate / 10 * channels;
+    std::vector<double> result;
+    for (std::size_t at = 0; at + window <= samples.size(); at += window) {
+        double power = 0;
+        for (std::size_t i = at; i < at + window; ++i) power += samples[i] * samples[i];
+        result.push_back(10 * std::log10(power / static_cast<double>(window) + 1e-20));
+    }
+    return result;
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+/// An ambience keeps its calls and breaths two seconds clear of its ends, so its bed is heard alone around a join.
+struct Join {
+    double before;  ///< The level in the second before the cross-fade,
+    double within;  ///< in the middle of the cross-fade,
+    double after;   ///< and in the second after it: medians of tenths.
+
+    /// How far the fade falls below the quieter of its two sides. Where the sound itself grows louder or softer across
+    /// the join, the fade only has to carry it from one level to the other.
+    double dip() const { return std::min(before, after) - within; }
+    /// How far it rises above the louder side.
+    double rise() const { return within - std::max(before, after); }
+};
+
+/// Plays the loop for three passes and measures each join.
+std::vector<Join> joinsOf(const fs::path& file, std::size_t lag) {
+    const Take take = decode(file);
+    const Sound sound(file);
+    RecordingAudio audio(take);
+    LoopedSound loop(audio, sound, 1);
+    audio.lag = lag;
+    const int passTicks = static_cast<int>((sound.length - 1000) * TICKS_PER_SECOND / 1000);
+    for (int tick = 0; tick < 3 * passTicks + 4 * TICKS_PER_SECOND; ++tick) {
+        audio.tick();
+        loop.step();
+    }
+    const std::vector<double> tenths = levels(audio.mix(), take.channels, take.rate);
+    const auto span = [&](double from, double to) {
+        const auto first = static_cast<std::ptrdiff_t>(std::max(0.0, from * 10));
+        const auto last = std::min(static_cast<std::ptrdiff_t>(to * 10), std::ssize(tenths));
+        return std::vector<double>(tenths.begin() + first, tenths.begin() + std::max(first, last));
+    };
+    std::vector<Join> joins;
+    for (std::size_t i = 1; i < audio.starts().size(); ++i) {
+        const double start = static_cast<double>(audio.starts()[i]) / take.rate;
+        joins.push_back(Join{median(span(start - 1, start)), median(span(start + 0.2, start + 0.8)),
+                             median(span(start + 1, start + 2))});
+    }
+    return joins;
+}
+
+std::vector<fs::path> ambience() {
+    std::vector<fs::path> files;
+    for (const char* module : {"assets", "assets_gh1", "assets_gh2", "assets_gh3"}) {
+        for (const auto& entry : fs::directory_iterator(testing::dataFolder() / module / "sounds")) {
+            SndfileHandle in(entry.path().string());
+            const char* kind = in.getString(SF_STR_GENRE);
+            if (kind != nullptr && std::string(kind) == "ambience") files.push_back(entry.path());
+        }
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+// The next pass may start anywhere within a tick of where the player asked for it.
+constexpr std::size_t lags[] = {0, 370, 740, 1100};
+
+/// Bakes a steady rush of air, as an ambience or as a plain loop, with the game's own orchestra.
+fs::path bakeSteadyAir(const TemporaryFolder& folder, const char* kind) {
+    const fs::path score = folder.path() / (std::string(kind) + ".sco");
+    // Either way it repeats every eight seconds; the ambience is baked a second longer for the fade.
+    const bool fades = std::string(kind) == "ambience";
+    std::ofstream(score) << "; kind: " << kind << "\n; length: " << (fades ? 9 : 8)
+                         << "\n\ni \"Wind\" 0 9 0.2 800 2 0.01 1\n";
+    fs::path baked = folder.path() / (std::string(kind) + ".ogg");
+    const std::string command = "'" + (testing::dataFolder().parent_path() / "gravenhold-bake-sound").string() +
+                                "' csound '" + (testing::sourceFolder() / "sound" / "orchestra").string() + "' '" +
+                                score.string() + "' '" + baked.string() + "' '" + (folder.path() / kind).string() +
+                                "' >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return baked;
+}
+
+TEST(LoopJoins, ASteadyAmbienceHoldsItsLevelThroughEveryCrossFade) {
+    const TemporaryFolder folder;
+    const fs::path ambience = bakeSteadyAir(folder, "ambience");
+    const fs::path plain = bakeSteadyAir(folder, "loop");
+    for (const std::size_t lag : lags) {
+        for (const Join& join : joinsOf(ambience, lag)) {
+            std::printf("steady ambience  lag %4zu  dip %5.2f dB  rise %5.2f dB\n", lag, join.dip(), join.rise());
+            EXPECT_LT(join.dip(), 0.5) << "lag " << lag;
+            EXPECT_LT(join.rise(), 0.5) << "lag " << lag;
+        }
+        // Baked as a plain loop, the same air loses half its power in the middle of each cross-fade.
+        for (const Join& join : joinsOf(plain, lag)) {
+            std::printf("steady plain loop  lag %4zu  dip %5.2f dB\n", lag, join.dip());
+            EXPECT_GT(join.dip(), 2) << "lag " << lag;
+        }
+    }
+}
+
+/// Gusts and steady tones of the game's ambience still sway a join by a fraction of a decibel either way, as the two
+/// passes happen to fall in or out of step; over the passes a device plays, the fade must not take the sound down.
+TEST(LoopJoins, NoBakedAmbienceDipsAtItsJoin) {
+    constexpr double noticeable = 1;
+    const std::vector<fs::path> files = ambience();
+    ASSERT_GE(files.size(), 8U);
+    for (const fs::path& file : files) {
+        double sum = 0;
+        int count = 0;
+        for (const std::size_t lag : lags) {
+            const std::vector<Join> joins = joinsOf(file, lag);
+            ASSERT_GE(joins.size(), 3U);
+            for (const Join& join : joins) {
+                std::printf("%-20s lag %4zu  before %6.1f  within %6.1f  after %6.1f  dip %5.2f dB\n",
+                            file.filename().c_str(), lag, join.before, join.within, join.after, join.dip());
+                sum += join.dip();
+                ++count;
+            }
+        }
+        EXPECT_LT(sum / count, noticeable) << file.filename();
+    }
+}
+
+}  // namespace
+}  // namespace gh
