@@ -92,7 +92,7 @@ public:
     InventoryItem& itemGem2 = registerItem("gem2", "A small crystal that I coughed up", "icons/gem2"_pic, "ding02"_snd);
     InventoryItem& itemFuse = registerItem("fuse", "A fuse", "icons/fuse"_pic, "pyk"_snd);
     InventoryItem& itemPancakes =
-        registerItem("pancakes", "A plate of pancakes a'la Tomas Rencourt", "icons/pancakes"_pic, "meat"_snd);
+        registerItem("pancakes", "A plate of pancakes a la Tomas Rencourt", "icons/pancakes"_pic, "meat"_snd);
     InventoryItem& itemRation = registerItem("ration", "Standard food ration", "icons/foodration"_pic, "pyk"_snd);
     InventoryItem& itemExplosives =
         registerItem("explosives", "Explosives, with no igniter", "icons/charges"_pic, "cloth01"_snd);

@@ -59,7 +59,7 @@ TEST_F(Quarters, BloodIsSampledAndPouredAwayInTheWashroom) {
     enterLit("Quarters1", {"flask"});
     play(R"(
         click QuartersBlood
-        expect said "I could take blood sample if I had a container."
+        expect said "I could take a blood sample if I had a container."
         use flask on QuartersBlood
         expect lacks flask
         expect data bloodTaken true

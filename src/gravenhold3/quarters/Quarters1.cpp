@@ -129,7 +129,7 @@ public:
 private:
     void use(Point at) override {
         if (!game.holding("flask")) {
-            say("I could take blood sample if I had a container.");
+            say("I could take a blood sample if I had a container.");
         } else if (data().bloodTaken) {
             say("I don't need more blood now.");
         } else {

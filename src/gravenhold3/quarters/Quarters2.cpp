@@ -72,7 +72,7 @@ public:
         add<PickUp>({.name = "QuartersTank",
                      .sheet = "quarters_tank"_pic,
                      .hitMap = "quarters_tank_HM"_hit,
-                     .caption = "A fuel tank for plasma torch.",
+                     .caption = "A fuel tank for the plasma torch.",
                      .item = &game.itemPlasmaFuel,
                      .taken = &GameData::fuelTaken,
                      .sound = "can"_snd,

@@ -58,7 +58,7 @@ private:
             data().mirrorBroken = true;
             locationReference.updateElements();
         }
-        say("Somehow just I couldn't stare at my own reflection...");
+        say("Somehow I just couldn't stare at my own reflection...");
     }
 };
 
