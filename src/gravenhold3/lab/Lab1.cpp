@@ -96,7 +96,7 @@ public:
 
 private:
     void use(Point at) override {
-        if (!data().crystalWeakened) return say("In won't open. The crystal is holding the door in place.");
+        if (!data().crystalWeakened) return say("It won't open. The crystal is holding the door in place.");
         SlidingDoor::use(at);
     }
 };
