@@ -18,7 +18,8 @@ ChamberLayer::ChamberLayer(Location& location, const Setup& setup)
     setSheet(setup.sheet, {{"idle", setup.calmFrame, setup.calmFrame, 5},
                            {"red", setup.alarmFrame, setup.lastAlarmFrame, 5},
                            {"hide", setup.hiddenFrame, setup.hiddenFrame, 5}});
-    if (_differsWhenOpen) framesSet->sequences.push_back({"redOpen", setup.openToSpaceFrame, setup.openToSpaceFrame, 5});
+    if (_differsWhenOpen)
+        framesSet->sequences.push_back({"redOpen", setup.openToSpaceFrame, setup.openToSpaceFrame, 5});
     behindParticles = true;
     beforeLight = setup.beforeLight;
 }
@@ -41,8 +42,11 @@ void addChamberWalls(Location& location) {
 }
 
 void addChamberLamps(Location& location) {
-    location.add<ChamberLayer>(
-        {.name = "AirlockLamps", .sheet = "airlockLamps"_pic, .alarmFrame = 1, .hiddenFrame = 2, .openToSpaceFrame = 3});
+    location.add<ChamberLayer>({.name = "AirlockLamps",
+                                .sheet = "airlockLamps"_pic,
+                                .alarmFrame = 1,
+                                .hiddenFrame = 2,
+                                .openToSpaceFrame = 3});
     location.add<ChamberLayer>({.name = "AirlockLights",
                                 .sheet = "airlock_Lights"_pic,
                                 .calmFrame = 5,
