@@ -73,7 +73,7 @@ TEST_F(Airlock, TheAbortNeedsTheSafetyAndLeavesTheBarShut) {
     EXPECT_FALSE(game().location().inventoryEnabled);
     play(R"(click AirlockComputer
             click AirlockComputer4
-            expect said "Without a space suit that would be a suicide..."
+            expect said "Without a space suit that would be suicide..."
             expect cold AirlockComputer3
             click AirlockComputer2
             expect cold AirlockComputer2

@@ -89,5 +89,76 @@ TEST_F(Layout, NoConsoleIsWokenOnOneOfItsRows) {
     EXPECT_EQ(consoles, 3);
 }
 
+// The text line takes the bottom rows, where a caption would hide a way that lay only there.
+TEST_F(Layout, EveryWayDownCanBeTakenAboveTheTextLine) {
+    constexpr int TEXT_LINE = 164;
+    constexpr int BAR_HEIGHT = 16;
+    const std::map<std::string, std::string> waysDown{
+        {"Airlock", "AirlockWaypointInt"},
+        {"Airlock2", "Airlock2Waypoint1"},
+        {"Space", "SpaceWaypoint"},
+        {"EngineeringDoor1", "EngineeringDoor1Exit"},
+        {"EngineeringDoor2", "EngineeringDoor2Exit"},
+        {"Engineering3", "Engineering3Waypoint1"},
+        {"Lab1", "Lab1Waypoint1"},
+        {"Recepie", "Lab1Recepie2"},
+        {"Tileroom2", "ElementTileroom2Waypoint1"},
+    };
+    enter("gravenhold3", "Corridor1");
+    int checked = 0;
+    for (const auto& room : game().locations()) {
+        const auto way = waysDown.find(room->name());
+        if (way == waysDown.end()) continue;
+        ++checked;
+        const auto& elements = room->elements();
+        const auto found = std::ranges::find(elements, way->second, [](const auto& element) { return element->name; });
+        ASSERT_NE(found, elements.end()) << way->second;
+        // Whatever comes before the way in the list would take the click, lit or not.
+        const auto firstHere = [&](Point at) {
+            return std::none_of(elements.begin(), found,
+                                [&](const auto& earlier) { return room->marks(*earlier, at); });
+        };
+        int open = 0;
+        for (Point at{0, BAR_HEIGHT}; at.y < TEXT_LINE; ++at.y) {
+            for (at.x = 0; at.x < SCENE_SIZE.width; ++at.x) {
+                if (room->marks(**found, at) && firstHere(at)) ++open;
+            }
+        }
+        EXPECT_GE(open, 8 * 8) << room->name() << ": " << way->second;
+    }
+    EXPECT_EQ(checked, static_cast<int>(waysDown.size()));
+}
+
+// The ways down share one hot area, so where it rises above the text line it must not take the click from a thing
+// further down the list. The mess hall's darkness, which answers everywhere while the room is unlit, is meant to yield.
+TEST_F(Layout, NoWayDownCoversWhatComesAfterIt) {
+    constexpr int TEXT_LINE = 164;
+    const std::map<std::string, std::string> waysDown{
+        {"Airlock2", "Airlock2Waypoint1"},   {"Engineering3", "Engineering3Waypoint1"}, {"Lab1", "Lab1Waypoint1"},
+        {"Quarters1", "Quarters1Waypoint1"}, {"EscapePod", "EscapepodWaypoint1"},
+    };
+    enter("gravenhold3", "Corridor1");
+    int checked = 0;
+    for (const auto& room : game().locations()) {
+        const auto way = waysDown.find(room->name());
+        if (way == waysDown.end()) continue;
+        ++checked;
+        const auto& elements = room->elements();
+        const auto found = std::ranges::find(elements, way->second, [](const auto& element) { return element->name; });
+        ASSERT_NE(found, elements.end()) << way->second;
+        for (auto later = std::next(found); later != elements.end(); ++later) {
+            if ((*later)->name == "Quarters1Darkness") continue;
+            int shared = 0;
+            for (Point at; at.y < TEXT_LINE; ++at.y) {
+                for (at.x = 0; at.x < SCENE_SIZE.width; ++at.x) {
+                    if (room->marks(**found, at) && room->marks(**later, at)) ++shared;
+                }
+            }
+            EXPECT_EQ(shared, 0) << room->name() << ": " << (*later)->name;
+        }
+    }
+    EXPECT_EQ(checked, static_cast<int>(waysDown.size()));
+}
+
 }  // namespace
 }  // namespace gh::gravenhold3

@@ -235,7 +235,7 @@ private:
         if (data().suitON) {
             toggle(row, data().airlocokPressure, "wind1"_snd);
         } else {
-            game.mainLabel.type("Without a space suit that would be a suicide...");
+            game.mainLabel.type("Without a space suit that would be suicide...");
         }
     }
 

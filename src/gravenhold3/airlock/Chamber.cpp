@@ -13,10 +13,13 @@ constexpr Point COUNTDOWN_POSITION{120, 40};
 
 }  // namespace
 
-ChamberLayer::ChamberLayer(Location& location, const Setup& setup) : Own<>(location, setup.name) {
+ChamberLayer::ChamberLayer(Location& location, const Setup& setup)
+    : Own<>(location, setup.name), _differsWhenOpen(setup.openToSpaceFrame >= 0) {
     setSheet(setup.sheet, {{"idle", setup.calmFrame, setup.calmFrame, 5},
                            {"red", setup.alarmFrame, setup.lastAlarmFrame, 5},
                            {"hide", setup.hiddenFrame, setup.hiddenFrame, 5}});
+    if (_differsWhenOpen)
+        framesSet->sequences.push_back({"redOpen", setup.openToSpaceFrame, setup.openToSpaceFrame, 5});
     behindParticles = true;
     beforeLight = setup.beforeLight;
 }
@@ -24,8 +27,12 @@ ChamberLayer::ChamberLayer(Location& location, const Setup& setup) : Own<>(locat
 void ChamberLayer::update() {
     if (purged(data())) {
         show("hide");
+    } else if (data().airlockTrap && data().airlocokPressure) {
+        show("idle");
     } else {
-        show(data().airlockTrap && data().airlocokPressure ? "idle" : "red");
+        // With the outer door open the alarm's wash stays off the opening, which shows space as it is.
+        const bool openToSpace = data().airlockTrap && !data().airlocokExtClosed;
+        show(openToSpace && _differsWhenOpen ? "redOpen" : "red");
     }
 }
 
@@ -35,8 +42,11 @@ void addChamberWalls(Location& location) {
 }
 
 void addChamberLamps(Location& location) {
-    location.add<ChamberLayer>(
-        {.name = "AirlockLamps", .sheet = "airlockLamps"_pic, .alarmFrame = 1, .hiddenFrame = 2});
+    location.add<ChamberLayer>({.name = "AirlockLamps",
+                                .sheet = "airlockLamps"_pic,
+                                .alarmFrame = 1,
+                                .hiddenFrame = 2,
+                                .openToSpaceFrame = 3});
     location.add<ChamberLayer>({.name = "AirlockLights",
                                 .sheet = "airlock_Lights"_pic,
                                 .calmFrame = 5,

@@ -31,11 +31,15 @@ public:
         int alarmFrame = 0;
         int lastAlarmFrame = alarmFrame;
         int hiddenFrame = 0;
+        int openToSpaceFrame = -1;  ///< The alarmed look while the outer door stands open, if it differs.
         bool beforeLight = false;
     };
 
     ChamberLayer(Location& location, const Setup& setup);
     void update() override;
+
+private:
+    bool _differsWhenOpen;
 };
 
 void addChamberWalls(Location& location);

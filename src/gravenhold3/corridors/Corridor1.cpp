@@ -36,9 +36,17 @@ public:
                              .target = "Lab1",
                              .closedFrame = 2,
                              .openFrame = 0,
-                             .lastOpenFrame = 1}) {}
+                             .lastOpenFrame = 1}) {
+        framesSet->sequences.push_back({"sealed", 3, 3, 5});
+    }
 
 private:
+    /// After the blast the shut door shows the section sealed behind it.
+    void shut() override {
+        SlidingDoor::shut();
+        if (data().labDestroyed) show("sealed");
+    }
+
     void use(Point at) override {
         if (isOpen() || !data().labDestroyed) {
             SlidingDoor::use(at);

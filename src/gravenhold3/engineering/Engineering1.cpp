@@ -105,7 +105,7 @@ public:
         add<Fans>();
         add<HotSpot>({.name = "Engi1Broken",
                       .hitMap = "engineering1_broken_HM"_hit,
-                      .caption = "Emergency fans circuits... busted.",
+                      .caption = "Emergency fan circuits... busted.",
                       .when = std::not_fn(airIsClear),
                       .effect = [this](Point) { offerRepair(); }});
         add<Remark>({.name = "Engineering1Cool",
@@ -127,7 +127,7 @@ private:
             game.mainLabel.type("I could repair it with some tools...");
             return;
         }
-        Decision& decision = game.askTask("\n\nDo you want to use tools from the toolbox to repair the fans circuits?",
+        Decision& decision = game.askTask("\n\nDo you want to use tools from the toolbox to repair the fan circuits?",
                                           REPAIR_MINUTES, [this] { repair(); });
         decision.onNo = [this] {
             game.inventory.removeItem("toolbox");

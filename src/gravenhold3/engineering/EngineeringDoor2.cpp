@@ -54,7 +54,7 @@ private:
         if (data().glassesWorn) {
             cut(at);
         } else {
-            say("Without protection plasma flare will burn my eyes out.");
+            say("Without protection the plasma flare will burn my eyes out.");
         }
         if (isCutThrough(locationReference.particles)) finish();
     }

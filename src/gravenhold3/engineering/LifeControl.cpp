@@ -104,7 +104,7 @@ void addLifeControl(Screen& room) {
                              .effect = [&room](Point) { room.data().lifeControlOption = Unable; }});
     room.add<Remark>({.name = "EngiLifeComputerS1",
                       .hitMap = "env_ship_HM1"_hit,
-                      .text = "I'm not in a mood for shower...",
+                      .text = "I'm not in the mood for a shower...",
                       .when = onMap});
     room.add<ConsoleOption>({.name = "EngiLifeComputerS2",
                              .hitMap = "env_ship_HM2"_hit,

@@ -43,13 +43,30 @@ private:
     }
 };
 
+/// The room. The analyzer's screen in it stays dark until something has been scanned, then shows the readings.
+class LabTlo : public Own<Backdrop> {
+public:
+    explicit LabTlo(Location& lab) : ElementOf(lab, "LabTlo", "lab1"_pic) {
+        framesSet->sequences.push_back({"scanned", 1, 1, 5});
+    }
+
+    void update() override {
+        Backdrop::update();
+        const GameData& d = data();
+        const bool scanned = d.analisedDetergent || d.analisedAcid || d.analisedDrugs || d.analisedAlcohol ||
+                             d.analisedPlant || d.analisedBlood;
+        show(scanned ? "scanned" : "idle");
+    }
+};
+
 class Lab1Analiser : public Own<HotSpot> {
 public:
-    Lab1Analiser(Location& lab, const Condition& when)
+    Lab1Analiser(Location& lab, const Condition& when, GameElement& room)
         : ElementOf(lab, {.name = "Lab1Analiser",
                           .hitMap = "lab_analyzer_HM"_hit,
                           .caption = "Chemical analyzer. I can use it to analyze components.",
-                          .when = when}) {}
+                          .when = when}),
+          _room(room) {}
 
 private:
     void use(Point /*at*/) override {
@@ -69,7 +86,10 @@ private:
         say(" ");
         game.play("scan"_snd);
         game.announce("SCAN COMPLETE.\nResults uploaded to your data pad.", 60);
+        _room.update();
     }
+
+    GameElement& _room;  ///< Its screen shows the readings from now on.
 };
 
 /// The ward's door. While the crystal holds it, it is only something to look at.
@@ -96,7 +116,7 @@ public:
 
 private:
     void use(Point at) override {
-        if (!data().crystalWeakened) return say("In won't open. The crystal is holding the door in place.");
+        if (!data().crystalWeakened) return say("It won't open. The crystal is holding the door in place.");
         SlidingDoor::use(at);
     }
 };
@@ -109,7 +129,7 @@ public:
         const Condition lockerInReach = [this, consoleOff] { return consoleOff() && data().labLocker; };
 
         add<Stars>();
-        add<Backdrop>("LabTlo", "lab1"_pic);
+        auto& room = add<LabTlo>();
         add<Way>({.name = "Lab1Waypoint1",
                   .hitMap = "bottomwaypoint_HM"_hit,
                   .target = "Corridor1",
@@ -154,7 +174,7 @@ public:
                      .refusal = "I don't need more antibiotics now.",
                      .when = consoleOff});
         add<LabLocker>();
-        add<Lab1Analiser>(consoleOff);
+        add<Lab1Analiser>(consoleOff, room);
         add<Way>({.name = "Lab1Recepie",
                   .hitMap = "lab_paper_HM"_hit,
                   .target = "Recepie",

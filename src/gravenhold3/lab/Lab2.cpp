@@ -75,7 +75,7 @@ private:
         game.play("cloth01"_snd);
         game.play("computer_click1"_snd);
         game.play("computer_click2"_snd);
-        say("Go to hell you blue piece of crap...", LONG_HOLD);
+        say("Go to hell, you blue piece of crap...", LONG_HOLD);
         game.announce("[Use data pad to detonate]", 60);
         game.useUpHeldItem();
         setPlanted(true);
@@ -126,7 +126,7 @@ public:
         add<Remark>({.name = "Lab2Crystals2",
                      .hitMap = "lab2_melted_HM"_hit,
                      .caption = "Pieces of melted crystal.",
-                     .text = "It dissolved after my special shower. Good job me."});
+                     .text = "It dissolved after my special shower. Good job, me."});
         add<Lab2Mummy>();
         add<Remark>({.name = "LabDoctor",
                      .hitMap = "lab2_doctor_HM"_hit,
