@@ -5,6 +5,18 @@ namespace gh::gravenhold1 {
 
 using Hut = Playing<Game>;
 
+TEST_F(Hut, TheAxeAndTheChainEachAnswerWhereTheyAreDrawn) {
+    enter("gravenhold1", "Outside");
+    // The blade's edge nearest the chain is the axe's; the chain's lowest link is the chain's.
+    play(R"(
+        click 79,127
+        expect holds axe
+        expect lacks chain
+        click 87,111
+        expect holds chain
+    )");
+}
+
 TEST_F(Hut, TheDoorShutsLocksAndKnocksOnceAtATime) {
     enter("gravenhold1", "Room1", {"key1"});
     EXPECT_EQ(game().location().ambientLight, 0.8);
