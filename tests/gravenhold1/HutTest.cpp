@@ -1,9 +1,23 @@
 #include "gravenhold1/Game.h"
 #include "support/Playing.h"
 
+#include <string>
+
 namespace gh::gravenhold1 {
 
 using Hut = Playing<Game>;
+
+TEST_F(Hut, TheAxeAndTheChainEachAnswerWhereTheyAreDrawn) {
+    enter("gravenhold1", "Outside");
+    // The blade's edge nearest the chain is the axe's; the chain's lowest link is the chain's.
+    play(R"(
+        click 79,127
+        expect holds axe
+        expect lacks chain
+        click 87,111
+        expect holds chain
+    )");
+}
 
 TEST_F(Hut, TheDoorShutsLocksAndKnocksOnceAtATime) {
     enter("gravenhold1", "Room1", {"key1"});
@@ -72,7 +86,7 @@ TEST_F(Hut, TheWindowRestsBetweenClicksAndItsLatchWorksUnderPlanks) {
         use planks on ElementRoom3Window
         wait 15
         click ElementRoom3Window
-        expect said "It's blocked"
+        expect said "It's blocked."
         wait 15
         use hammer on ElementRoom3Planks
         click ElementRoom3Window
@@ -83,6 +97,28 @@ TEST_F(Hut, TheWindowRestsBetweenClicksAndItsLatchWorksUnderPlanks) {
         expect said "It's locked."
     )");
     EXPECT_EQ(game().location().ambientLight, 0.4);
+}
+
+TEST_F(Hut, AClickOnADrawersFrontMovesThatDrawerAloneWhateverTheOthersShow) {
+    enter("gravenhold1", "Room3");
+    data().tinderboxTaken = true;
+    // Scene points in the middle of each drawer's front, shut and pulled out.
+    const char* shut[] = {"59,113", "59,130", "89,113", "89,130"};
+    const char* pulled[] = {"55,117", "55,135", "85,117", "85,135"};
+    for (int open = 0; open < 16; ++open) {
+        for (int drawer = 0; drawer < 4; ++drawer) {
+            std::string commands;
+            for (int i = 0; i < 4; ++i) {
+                commands += "set szuflada" + std::to_string(i + 1) + ((open >> i & 1) ? " true\n" : " false\n");
+            }
+            commands += std::string("click ") + ((open >> drawer & 1) ? pulled : shut)[drawer] + "\n";
+            for (int i = 0; i < 4; ++i) {
+                const bool after = (open >> i & 1) != (i == drawer);
+                commands += "expect data szuflada" + std::to_string(i + 1) + (after ? " true\n" : " false\n");
+            }
+            play(commands);
+        }
+    }
 }
 
 TEST_F(Hut, EachHidingPlaceGivesItsThingOnce) {

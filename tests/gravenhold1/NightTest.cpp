@@ -23,7 +23,7 @@ TEST(NightScore, EachPreparationTellsItsLineAndTakesItsPoints) {
         int stamina;
         std::string_view told;
     } cases[] = {
-        {{}, 100, "Door wasn't even closed."},
+        {{}, 100, "The door wasn't even closed."},
         {{&D::potionSelfUsed}, 85, "a bit dizzy"},
         {{&D::potionSelfUsed, &D::rootUsed}, 100, "didn't work at all"},
         {{&D::ropeUsed}, 90, "bit off the rope"},
@@ -33,7 +33,7 @@ TEST(NightScore, EachPreparationTellsItsLineAndTakesItsPoints) {
         {{&D::meatUsed, &D::potionMeatUsed}, 75, "very dizzy"},
         {{&D::meatUsed, &D::potionMeatUsed, &D::rootUsed}, 95, "...while the weakening potion"},
 
-        {{&D::doorClosed}, 100, "Window wasn't even closed."},
+        {{&D::doorClosed}, 100, "The window wasn't even closed."},
         {{&D::doorClosed, &D::windowClosed}, 95, "Both were closed"},
         {{&D::doorClosed, &D::doorLocked}, 100, "the window wasn't locked. In fact"},
         {{&D::doorClosed, &D::doorLocked, &D::windowClosed}, 95, "the window wasn't locked. It only took a push"},

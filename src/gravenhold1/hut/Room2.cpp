@@ -59,7 +59,7 @@ private:
             _room.lightFire();
             game.play("soundLit"_snd);
         } else {
-            say(data().logsUsed ? "The fireplace is filled with logs." : "The fireplace is empty");
+            say(data().logsUsed ? "The fireplace is filled with logs." : "The fireplace is empty.");
         }
     }
 

@@ -10,7 +10,7 @@ constexpr NightLine BREAKS_THE_LOCK{"It took him some time to break the lock.", 
 constexpr NightLine FINDS_IT_UNLOCKED{"Opening it was easy as it wasn't locked.", 5};
 
 NightLine waking(const GameData& data) {
-    if (!data.potionSelfUsed) return {"Werewolf was hungry, craving for flesh."};
+    if (!data.potionSelfUsed) return {"The werewolf was hungry, craving for flesh."};
     if (data.rootUsed) return {"The weakening potion didn't work at all."};
     return {"He was feeling a bit dizzy, but not much.", 15};
 }
@@ -60,10 +60,10 @@ WayOut wayOut(const GameData& data) {
         return {{"He started ramming the blocked door.", 30}, data.doorLocked ? BREAKS_THE_LOCK : FINDS_IT_UNLOCKED};
     }
     if (data.windowBoarded) {
-        return {{"Window was blocked, so he tried the door."}, forcing(data.doorClosed, data.doorLocked)};
+        return {{"The window was blocked, so he tried the door."}, forcing(data.doorClosed, data.doorLocked)};
     }
     if (data.doorBlocked || data.doorBoarded) {
-        return {{"Door was blocked, so he tried the window."}, forcing(data.windowClosed, data.windowLocked)};
+        return {{"The door was blocked, so he tried the window."}, forcing(data.windowClosed, data.windowLocked)};
     }
     if (data.doorLocked && data.windowLocked)
         return {{"He approached the door and began ramming it."}, BREAKS_THE_LOCK};
@@ -71,8 +71,8 @@ WayOut wayOut(const GameData& data) {
     if (data.windowLocked) return {{"He noticed the door wasn't properly locked."}, pushing(data.doorClosed)};
 
     constexpr NightLine NO_LOCKS{"Neither door nor window was locked."};
-    if (!data.doorClosed) return {NO_LOCKS, {"Door wasn't even closed."}};
-    if (!data.windowClosed) return {NO_LOCKS, {"Window wasn't even closed."}};
+    if (!data.doorClosed) return {NO_LOCKS, {"The door wasn't even closed."}};
+    if (!data.windowClosed) return {NO_LOCKS, {"The window wasn't even closed."}};
     return {NO_LOCKS, {"Both were closed, but it didn't stop him.", 5}};
 }
 
@@ -86,9 +86,9 @@ std::string title(int victims) {
 }
 
 std::string attack(int victims) {
-    if (victims == 0) return "Werewolf attacked the village but luckily didn't kill anyone. That was a miracle.";
-    if (victims == 1) return "Werewolf attacked and killed one person. Poor soul didn't have a chance.";
-    return "Werewolf attacked the village and killed " + std::to_string(victims) + " people, " +
+    if (victims == 0) return "The werewolf attacked the village but luckily didn't kill anyone. That was a miracle.";
+    if (victims == 1) return "The werewolf attacked and killed one person. The poor soul didn't have a chance.";
+    return "The werewolf attacked the village and killed " + std::to_string(victims) + " people, " +
            (victims <= 3 ? "partly eating one of them alive." : "eating some of them alive.");
 }
 
@@ -128,7 +128,7 @@ Aftermath aftermath(int stamina) {
     if (stamina == 0) {
         return {.calm = true,
                 .title = "\nA CALM NIGHT",
-                .opening = "Werewolf broke free from the hut, but it took him much time and effort.\n",
+                .opening = "The werewolf broke free from the hut, but it took him much time and effort.\n",
                 .sequel = "Weakened by the poison, tired from ramming the door, he had no strength left.\n",
                 .ending = "He fled to the woods... unnoticed by anyone.\n"};
     }
