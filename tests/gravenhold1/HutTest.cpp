@@ -86,7 +86,7 @@ TEST_F(Hut, TheWindowRestsBetweenClicksAndItsLatchWorksUnderPlanks) {
         use planks on ElementRoom3Window
         wait 15
         click ElementRoom3Window
-        expect said "It's blocked."
+        expect said "It's blocked"
         wait 15
         use hammer on ElementRoom3Planks
         click ElementRoom3Window

@@ -58,7 +58,7 @@ private:
             say("It's locked.");
             game.play("soundLocked02"_snd);
         } else if (data().boardsWindowPlaced) {
-            say("It's blocked.");
+            say("It's blocked");
         } else if (data().windowBoarded) {
             say("It's blocked for good.");
         } else {

@@ -43,7 +43,7 @@ private:
         } else if (game.holding("key1")) {
             say("It doesn't fit in here.");
         } else {
-            say("It's locked.");
+            say("It's locked");
             game.play("soundLocked02"_snd);
             rest(*this);
         }
