@@ -102,6 +102,7 @@ int Game::indexOf(std::string_view name) const {
 void Game::setNextLocation(std::string_view name, Pace pace) {
     _nextLocationNum = indexOf(name);
     _nextLocationName = name;
+    ++_movesAsked;
     _curtainNotAlpha = CURTAIN_CLEAR;
     _miniPause = TICKS_AT_BLACK;
     _pace = pace;

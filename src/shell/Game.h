@@ -60,6 +60,8 @@ public:
     bool changingLocations() const { return _changingLocations; }
     /// The name most recently asked for.
     const std::string& nextLocationName() const { return _nextLocationName; }
+    /// How many moves have been asked for since the module started.
+    int movesAsked() const { return _movesAsked; }
     static constexpr int CURTAIN_CLEAR = 100;
     /// Falls from clear to 0, which is black, and on to minus clear as the curtain opens again.
     int curtainNotAlpha() const { return _curtainNotAlpha; }
@@ -193,6 +195,7 @@ private:
     Pace _pace = Pace::Slow;
     std::optional<int> _nextLocationNum;
     std::string _nextLocationName;
+    int _movesAsked = 0;
 };
 
 /// A game whose record is of the module's own type.

@@ -92,6 +92,8 @@ public:
     ParticleField particles;
 
 private:
+    /// Runs an element's action, and saves the game if that has sent the player elsewhere.
+    void run(Element& element, Point at, bool press);
     Element& adopt(Element* element);
     bool isMenu() const;
     bool hits(const Element& element, Point at) const;
