@@ -34,7 +34,7 @@ public:
 
     /// One tick. A module that is not shown only finishes its curtain and lets its ambience run.
     void loop(PointF pointer, bool shown);
-    void mouseDownEv() { mouseDown = true; }
+    void mouseDownEv() { mouseDown = _pressBegins = true; }
     void mouseUpEv() { mouseDown = false; }
     void mouseClick(PointF at);
     /// The player has come back to this module: on to its main menu.
@@ -72,6 +72,8 @@ public:
     void delayedCall(double seconds, Callback callback);
     /// Closes input for a while.
     void lockInput(double seconds);
+    /// Whether the button went down for this tick.
+    bool pressBegins() const { return _pressBegins; }
     /// Uniform in [0, 1).
     double random();
 
@@ -196,6 +198,7 @@ private:
     std::optional<int> _nextLocationNum;
     std::string _nextLocationName;
     int _movesAsked = 0;
+    bool _pressBegins = false;
 };
 
 /// A game whose record is of the module's own type.

@@ -107,10 +107,16 @@ Turn Location::rotation(PointF at) const {
     return turn;
 }
 
-void Location::autoAction(Point at, bool press) {
-    press = press && !isMenu();
+void Location::autoAction(Point at, bool held) {
+    held = held && !isMenu();
+    const bool pressed = held && gameReference.pressBegins();
     for (const auto& element : _elements) {
-        if (element->autoAction && hits(*element, at)) run(*element, at, press);
+        if (!element->autoAction || !hits(*element, at)) continue;
+        if (!held) {
+            run(*element, at, false);
+        } else if (pressed || !element->oncePerPress) {
+            run(*element, at, true);
+        }
     }
 }
 

@@ -76,7 +76,8 @@ public:
     /// The arrow colour under the pointer, or white.
     HitMap::Mark cursorActiveDir(Point at) const;
     Turn rotation(PointF at) const;
-    void autoAction(Point at, bool press);
+    /// The tick's calls to the elements under the pointer, by the rule of `Element::action`.
+    void autoAction(Point at, bool held);
     void click(PointF at);
 
     const Bitmap& drawLocation();
