@@ -2,7 +2,7 @@
 
 GAME_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libopenal-dev libsndfile1-dev libpng-dev
                nlohmann-json3-dev librsvg2-dev libpugixml-dev csound xdg-utils)
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxtst-dev xvfb)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxtst-dev xvfb clang clang-format)
 
 install_packages() {
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then

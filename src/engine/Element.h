@@ -21,8 +21,13 @@ public:
     Element& operator=(const Element&) = delete;
     virtual ~Element() = default;
 
-    /// Runs on a click, and with `autoAction` on every tick under the pointer, `press` telling whether the button is
-    /// held. On a menu screen it is the click that has `press` set.
+    /// How an element answers the mouse, the one rule for all of them:
+    /// - one without `autoAction` acts on the click, when the button is let go over it (`press` clear);
+    /// - one with `autoAction` is called on every tick that the pointer rests on it with the button up (`press`
+    ///   clear: a caption), and acts (`press` set) on the press: once, on the tick that the button goes down over
+    ///   it, if `oncePerPress`, else on every tick that the button is held over it. The click that ends the press
+    ///   reaches it with `press` clear;
+    /// - on a menu screen every element acts on the click, which alone has `press` set.
     virtual void action(Point /*at*/, bool /*press*/) {}
     /// Derives the element's look and state from the game's record.
     virtual void update() {}
@@ -32,6 +37,7 @@ public:
     const std::string name;
     bool active = false;  ///< Answers the pointer. An inactive element is still drawn.
     bool autoAction = false;
+    bool oncePerPress = false;
     std::optional<FramesSet> framesSet;
     const HitMap* hitBmD = nullptr;  ///< In scene coordinates, wherever the frame is drawn.
     double bitmapX = 0;

@@ -5,13 +5,14 @@
 namespace gh::gravenhold1 {
 
 /// One day in the hut. It is never stored.
-struct GameData : gh::GameData {
-    Json toJson() const override;
-    void readJson(const Json& fields) override;
-
-#define FIELD(type, name, ...) type name{__VA_ARGS__};
-#include "gravenhold1/GameData.inc"
-#undef FIELD
+struct GameData : RecordOf<GameData> {
+#define RECORD_FIELDS "gravenhold1/GameData.inc"
+#include "shell/RecordFields.inc"
+#undef RECORD_FIELDS
 };
 
 }  // namespace gh::gravenhold1
+
+namespace gh {
+extern template struct RecordOf<gravenhold1::GameData>;
+}  // namespace gh

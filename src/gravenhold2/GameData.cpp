@@ -2,28 +2,17 @@
 
 #include <algorithm>
 
-#include "shell/ReadField.h"
+#include "shell/RecordOf.h"
+
+namespace gh {
+template struct RecordOf<gravenhold2::GameData>;
+}  // namespace gh
 
 namespace gh::gravenhold2 {
 
 const std::string& nextLine(Lines& lines) {
     std::rotate(lines.begin(), lines.begin() + 1, lines.end());
     return lines.back();
-}
-
-Json GameData::toJson() const {
-    Json fields = gh::GameData::toJson();
-#define FIELD(type, name, ...) fields[#name] = name;
-#include "gravenhold2/GameData.inc"
-#undef FIELD
-    return fields;
-}
-
-void GameData::readJson(const Json& fields) {
-    gh::GameData::readJson(fields);
-#define FIELD(type, name, ...) readField(fields, #name, name);
-#include "gravenhold2/GameData.inc"
-#undef FIELD
 }
 
 bool GameData::mend() {
@@ -44,13 +33,6 @@ bool GameData::mend() {
     if (!windowBricked()) baseWindowBricked = WindowState::Open;
     // The game never saves a night that is still to be told.
     return !ending;
-}
-
-void GameData::keepAchievementsOf(const gh::GameData& earlier) {
-    for (const auto flag : {&GameData::achComplete, &GameData::achMercy, &GameData::achShadow, &GameData::achSavior,
-                            &GameData::achGov, &GameData::achWolf}) {
-        this->*flag = static_cast<const GameData&>(earlier).*flag;
-    }
 }
 
 }  // namespace gh::gravenhold2

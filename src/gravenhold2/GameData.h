@@ -21,20 +21,27 @@ using Lines = std::vector<std::string>;
 const std::string& nextLine(Lines& lines);
 
 /// One day of scavenging and the night after it.
-struct GameData : gh::GameData {
-    Json toJson() const override;
-    void readJson(const Json& fields) override;
+struct GameData : RecordOf<GameData> {
     bool mend() override;
-    void keepAchievementsOf(const gh::GameData& earlier) override;
+
+    /// What a new game keeps of the one before.
+    static auto achievements() {
+        return std::array{&GameData::achComplete, &GameData::achMercy, &GameData::achShadow,
+                          &GameData::achSavior,   &GameData::achGov,   &GameData::achWolf};
+    }
 
     bool windowBricked() const { return baseWindowBricked == WindowState::Bricked; }
     /// The wires carry current, whether or not the gate has been mended.
     bool currentOn() const { return generatorStarted && fencePowered; }
     bool fenceIsLive() const { return fenceRepaired && currentOn(); }
 
-#define FIELD(type, name, ...) type name{__VA_ARGS__};
-#include "gravenhold2/GameData.inc"
-#undef FIELD
+#define RECORD_FIELDS "gravenhold2/GameData.inc"
+#include "shell/RecordFields.inc"
+#undef RECORD_FIELDS
 };
 
 }  // namespace gh::gravenhold2
+
+namespace gh {
+extern template struct RecordOf<gravenhold2::GameData>;
+}  // namespace gh

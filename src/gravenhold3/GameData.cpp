@@ -1,23 +1,12 @@
 #include "gravenhold3/GameData.h"
 
-#include "shell/ReadField.h"
+#include "shell/RecordOf.h"
+
+namespace gh {
+template struct RecordOf<gravenhold3::GameData>;
+}  // namespace gh
 
 namespace gh::gravenhold3 {
-
-Json GameData::toJson() const {
-    Json fields = gh::GameData::toJson();
-#define FIELD(type, name, ...) fields[#name] = name;
-#include "gravenhold3/GameData.inc"
-#undef FIELD
-    return fields;
-}
-
-void GameData::readJson(const Json& fields) {
-    gh::GameData::readJson(fields);
-#define FIELD(type, name, ...) readField(fields, #name, name);
-#include "gravenhold3/GameData.inc"
-#undef FIELD
-}
 
 bool GameData::mend() {
     for (const auto digit : CODE) resetUnlessWithin(*this, digit, 0, 9);
@@ -48,13 +37,6 @@ bool GameData::mend() {
 bool& GameData::downloaded(PadPage log) {
     const std::array logs{&log1, &log2, &log3, &log4, &log5, &log6};
     return *logs.at(static_cast<int>(log) - static_cast<int>(PadPage::Log1));
-}
-
-void GameData::keepAchievementsOf(const gh::GameData& earlier) {
-    for (const auto flag : {&GameData::achAirlock, &GameData::achEscape, &GameData::achTruth, &GameData::achHull,
-                            &GameData::achDecon, &GameData::achLost}) {
-        this->*flag = static_cast<const GameData&>(earlier).*flag;
-    }
 }
 
 }  // namespace gh::gravenhold3

@@ -41,20 +41,23 @@ inline const Formula CRYSTAL_SOLVENT{3, 2, 4};
 inline const Formula EXPLOSIVE_BOOSTER{3, 4, 2};
 
 /// One stay on the Ruvared.
-struct GameData : gh::GameData {
+struct GameData : RecordOf<GameData> {
     static constexpr std::size_t LOCATION_COUNT = 38;
 
-    Json toJson() const override;
-    void readJson(const Json& fields) override;
     bool mend() override;
-    void keepAchievementsOf(const gh::GameData& earlier) override;
+
+    /// What a new game keeps of the one before.
+    static auto achievements() {
+        return std::array{&GameData::achAirlock, &GameData::achEscape, &GameData::achTruth,
+                          &GameData::achHull,    &GameData::achDecon,  &GameData::achLost};
+    }
 
     /// Whether the pad has the log of that page.
     bool& downloaded(PadPage log);
 
-#define FIELD(type, name, ...) type name{__VA_ARGS__};
-#include "gravenhold3/GameData.inc"
-#undef FIELD
+#define RECORD_FIELDS "gravenhold3/GameData.inc"
+#include "shell/RecordFields.inc"
+#undef RECORD_FIELDS
 };
 
 /// The bunk room's door code, and what has been typed of it on the keypad.
@@ -65,3 +68,7 @@ inline constexpr std::array CODE_ENTRY{&GameData::tileroomNumber1, &GameData::ti
                                        &GameData::tileroomNumber3, &GameData::tileroomNumber4};
 
 }  // namespace gh::gravenhold3
+
+namespace gh {
+extern template struct RecordOf<gravenhold3::GameData>;
+}  // namespace gh

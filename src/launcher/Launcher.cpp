@@ -100,6 +100,10 @@ void Launcher::textTyped(const Label& label) {
     if (onText) onText(label);
 }
 
+void Launcher::gameSaved(const Game& game) {
+    if (onSave) onSave(game);
+}
+
 void Launcher::handleMouse() {
     while (!_events.empty()) {
         const MouseEvent event = _events.front();

@@ -37,6 +37,7 @@ public:
     /// Achievements are reported to no service; these are for whoever watches the game from outside.
     std::function<void(std::string_view id)> onAchievement;
     std::function<void(const Label&)> onText;
+    std::function<void(const Game&)> onSave;
 
     const Platform& platform() const override { return _platform; }
     const Font& font() const override { return _font; }
@@ -51,6 +52,7 @@ public:
     bool fullScreenAllowed() const override { return _fullScreenAllowed; }
     void toggleAchievement(std::string_view id) override;
     void textTyped(const Label& label) override;
+    void gameSaved(const Game& game) override;
 
 private:
     void loadTheThing(std::size_t module);

@@ -40,8 +40,12 @@ int main() {
     try {
         gh::run();
         return 0;
+    } catch (const gh::NoDisplay& error) {
+        std::cerr << "gravenhold: " << error.what() << '\n';
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << "gravenhold: " << error.what() << '\n';
+        gh::showFatalError(error.what());
         return 1;
     }
 }

@@ -103,6 +103,26 @@ void OptionsScreen::addControls(std::initializer_list<Control> controls) {
     for (const Control& control : controls) addControl(control).beforeJitter = _setup.steady;
 }
 
+void OptionsScreen::addPanel(const Panel& panel) {
+    constexpr Size METER{160, 120};
+    const Size frames = panel.buttonFrames;
+    using enum Role;
+    addControls({
+        {SoundPlus, "options_sound_plus"_pic, "options_sound_plus_HM"_hit, {}, METER},
+        {SoundMinus, "options_sound_minus"_pic, "options_sound_minus_HM"_hit, {}, METER},
+        {SoundMeter, "options_sound_meter"_pic, {}, {}, METER},
+        {BrightnessPlus, "options_brightness_plus"_pic, "options_brightness_plus_HM"_hit, {}, METER},
+        {BrightnessMinus, "options_brightness_minus"_pic, "options_brightness_minus_HM"_hit, {}, METER},
+        {BrightnessMeter, "options_brightness_meter"_pic, {}, {}, METER},
+        {Quit, "options_quit"_pic, "options_quit_HM"_hit, {}, frames},
+        {Continue, "options_continue"_pic, "options_continue_HM"_hit, {}, frames},
+        {FullScreen, panel.fullScreen, panel.fullScreenHitMap, panel.fullScreenAt, frames},
+        {Window1, "options_window1"_pic, "options_window1_HM"_hit, panel.windowsAt, frames},
+        {Window2, "options_window2"_pic, "options_window2_HM"_hit, panel.windowsAt, frames},
+        {Window3, "options_window3"_pic, "options_window3_HM"_hit, panel.windowsAt, frames},
+    });
+}
+
 Element& OptionsScreen::addControl(const Control& control) {
     const auto button = [&control](std::string name, Callback effect, Condition when = {}) {
         return MenuButton::Setup{.name = std::move(name),

@@ -43,11 +43,22 @@ public:
         Size frameSize;
     };
 
+    /// The panel of the episodes' options screens: sound, brightness, Quit, Continue, full screen and the window
+    /// sizes, in that click order, each from the sheet of the usual name. The meters stand 160 by 120 in the corner.
+    struct Panel {
+        Size buttonFrames;  ///< Of the buttons from Quit on; the module's usual frames by default.
+        PictureName fullScreen;
+        HitMapName fullScreenHitMap;
+        Point fullScreenAt;
+        Point windowsAt;
+    };
+
     OptionsScreen(Game& game, Setup setup);
 
     void init() override;
     /// In click and drawing order.
     void addControls(std::initializer_list<Control> controls);
+    void addPanel(const Panel& panel);
 
 protected:
     /// What Continue does.

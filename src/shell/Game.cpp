@@ -74,6 +74,7 @@ void Game::loop(PointF pointer, bool shown) {
     _jukebox->gameMusic.control();
     beforeFrame();
     _composer->drawGame(pointer);
+    _pressBegins = false;
     location().afterDraw();
     if (_changingLocations) locationsTransition();
     afterFrame();
@@ -102,6 +103,7 @@ int Game::indexOf(std::string_view name) const {
 void Game::setNextLocation(std::string_view name, Pace pace) {
     _nextLocationNum = indexOf(name);
     _nextLocationName = name;
+    ++_movesAsked;
     _curtainNotAlpha = CURTAIN_CLEAR;
     _miniPause = TICKS_AT_BLACK;
     _pace = pace;

@@ -34,7 +34,7 @@ public:
 
     /// One tick. A module that is not shown only finishes its curtain and lets its ambience run.
     void loop(PointF pointer, bool shown);
-    void mouseDownEv() { mouseDown = true; }
+    void mouseDownEv() { mouseDown = _pressBegins = true; }
     void mouseUpEv() { mouseDown = false; }
     void mouseClick(PointF at);
     /// The player has come back to this module: on to its main menu.
@@ -60,6 +60,8 @@ public:
     bool changingLocations() const { return _changingLocations; }
     /// The name most recently asked for.
     const std::string& nextLocationName() const { return _nextLocationName; }
+    /// How many moves have been asked for since the module started.
+    int movesAsked() const { return _movesAsked; }
     static constexpr int CURTAIN_CLEAR = 100;
     /// Falls from clear to 0, which is black, and on to minus clear as the curtain opens again.
     int curtainNotAlpha() const { return _curtainNotAlpha; }
@@ -70,6 +72,8 @@ public:
     void delayedCall(double seconds, Callback callback);
     /// Closes input for a while.
     void lockInput(double seconds);
+    /// Whether the button went down for this tick.
+    bool pressBegins() const { return _pressBegins; }
     /// Uniform in [0, 1).
     double random();
 
@@ -193,6 +197,8 @@ private:
     Pace _pace = Pace::Slow;
     std::optional<int> _nextLocationNum;
     std::string _nextLocationName;
+    int _movesAsked = 0;
+    bool _pressBegins = false;
 };
 
 /// A game whose record is of the module's own type.

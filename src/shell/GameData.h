@@ -20,9 +20,18 @@ struct GameData {
     virtual bool mend() { return true; }
     virtual void keepAchievementsOf(const GameData& /*earlier*/) {}
 
-#define FIELD(type, name, ...) type name{__VA_ARGS__};
-#include "shell/GameData.inc"
-#undef FIELD
+#define RECORD_FIELDS "shell/GameData.inc"
+#include "shell/RecordFields.inc"
+#undef RECORD_FIELDS
+};
+
+/// A module's record: the common fields and those of its own FIELD list, which it includes as `GameData` does here.
+/// They are all stored under their own names, and a new game keeps the flags that `Module::achievements()` names.
+template <typename Module>
+struct RecordOf : GameData {
+    Json toJson() const override;
+    void readJson(const Json& fields) override;
+    void keepAchievementsOf(const GameData& earlier) override;
 };
 
 /// Names one boolean of a module's record, whichever record is the live one when it is used.

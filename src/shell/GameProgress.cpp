@@ -42,6 +42,7 @@ void Game::newGame() {
 
 void Game::save() {
     _savedData->save(_gameData);
+    host.gameSaved(*this);
 }
 
 void Game::autosave() {

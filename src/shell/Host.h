@@ -7,6 +7,7 @@
 namespace gh {
 
 class Font;
+class Game;
 class Label;
 class Random;
 class Timers;
@@ -49,6 +50,8 @@ public:
     virtual void toggleAchievement(std::string_view id) = 0;
     /// Told of every text that a label is given.
     virtual void textTyped(const Label& label) = 0;
+    /// Told of every saved game, once it is in the store.
+    virtual void gameSaved(const Game& game) = 0;
 };
 
 }  // namespace gh

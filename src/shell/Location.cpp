@@ -107,11 +107,25 @@ Turn Location::rotation(PointF at) const {
     return turn;
 }
 
-void Location::autoAction(Point at, bool press) {
-    press = press && !isMenu();
+void Location::autoAction(Point at, bool held) {
+    held = held && !isMenu();
+    const bool pressed = held && gameReference.pressBegins();
     for (const auto& element : _elements) {
-        if (element->autoAction && hits(*element, at)) element->action(at, press);
+        if (!element->autoAction || !hits(*element, at)) continue;
+        if (!held) {
+            run(*element, at, false);
+        } else if (pressed || !element->oncePerPress) {
+            run(*element, at, true);
+        }
     }
+}
+
+void Location::run(Element& element, Point at, bool press) {
+    Game& game = gameReference;
+    const int moves = game.movesAsked();
+    element.action(at, press);
+    // Leaving saves the game with the player still here, whether the click or the press sent him off.
+    if (game.movesAsked() != moves && game.nextLocationName() != _name) game.autosave();
 }
 
 void Location::click(PointF at) {
@@ -120,10 +134,7 @@ void Location::click(PointF at) {
         clickBar(at);
         return;
     }
-    if (Element* element = elementAt(at.whole())) {
-        element->action(at.whole(), isMenu());
-        if (game.nextLocationName() != _name) game.autosave();
-    }
+    if (Element* element = elementAt(at.whole())) run(*element, at.whole(), isMenu());
     for (InventoryItem* item : game.inventory.items) item->selected = false;
     game.selectedItem.clear();
 }

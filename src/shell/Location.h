@@ -76,7 +76,8 @@ public:
     /// The arrow colour under the pointer, or white.
     HitMap::Mark cursorActiveDir(Point at) const;
     Turn rotation(PointF at) const;
-    void autoAction(Point at, bool press);
+    /// The tick's calls to the elements under the pointer, by the rule of `Element::action`.
+    void autoAction(Point at, bool held);
     void click(PointF at);
 
     const Bitmap& drawLocation();
@@ -92,6 +93,8 @@ public:
     ParticleField particles;
 
 private:
+    /// Runs an element's action, and saves the game if that has sent the player elsewhere.
+    void run(Element& element, Point at, bool press);
     Element& adopt(Element* element);
     bool isMenu() const;
     bool hits(const Element& element, Point at) const;

@@ -19,6 +19,7 @@ struct Module {
     std::string name;
     std::string art;
     std::string assets;
+    bool sharesMenus = false;  ///< Its title and options screens name their pictures in the shared menus.
 };
 
 void PrintTo(const Module& module, std::ostream* out) {
@@ -39,12 +40,15 @@ protected:
     static std::set<std::string> named(const std::string& suffix) {
         const std::regex literal("\"([\\w/]+)\"" + suffix);
         std::set<std::string> names;
-        for (const fs::path& file :
-             fs::recursive_directory_iterator(testing::sourceFolder() / "src" / GetParam().name)) {
-            if (!fs::is_regular_file(file)) continue;
-            const std::string code = contentOf(file);
-            for (std::sregex_iterator match(code.begin(), code.end(), literal), end; match != end; ++match) {
-                names.insert((*match)[1]);
+        std::vector<fs::path> folders{testing::sourceFolder() / "src" / GetParam().name};
+        if (GetParam().sharesMenus) folders.push_back(testing::sourceFolder() / "src" / "menus");
+        for (const fs::path& folder : folders) {
+            for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
+                if (!fs::is_regular_file(file)) continue;
+                const std::string code = contentOf(file);
+                for (std::sregex_iterator match(code.begin(), code.end(), literal), end; match != end; ++match) {
+                    names.insert((*match)[1]);
+                }
             }
         }
         return names;
@@ -127,8 +131,8 @@ TEST_P(Assets, SheetsHaveTheFramesThatTheirSequencesPlay) {
 INSTANTIATE_TEST_SUITE_P(Every, Assets,
                          ::testing::Values(Module{"Hub", "hub", "assets"},
                                            Module{"gravenhold1", "gravenhold1", "assets_gh1"},
-                                           Module{"gravenhold2", "gravenhold2", "assets_gh2"},
-                                           Module{"gravenhold3", "gravenhold3", "assets_gh3"}));
+                                           Module{"gravenhold2", "gravenhold2", "assets_gh2", true},
+                                           Module{"gravenhold3", "gravenhold3", "assets_gh3", true}));
 
 }  // namespace
 }  // namespace gh

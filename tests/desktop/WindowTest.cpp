@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "platform/Bitmap.h"
@@ -168,6 +169,29 @@ protected:
         XFlush(_display);
     }
 
+    /// The size of a window of that title, if one is shown.
+    std::optional<gh::Size> shownWindow(const std::string& title) const {
+        Window root = 0;
+        Window parent = 0;
+        Window* windows = nullptr;
+        unsigned count = 0;
+        std::optional<gh::Size> size;
+        XQueryTree(_display, DefaultRootWindow(_display), &root, &parent, &windows, &count);
+        for (const Window window : std::span(windows, count)) {
+            XTextProperty name{};
+            XWindowAttributes attributes{};
+            // The title may be in UTF-8, which the older calls do not read.
+            if (XGetWMName(_display, window, &name) != 0 && name.value != nullptr &&
+                std::string(reinterpret_cast<const char*>(name.value), name.nitems) == title &&
+                XGetWindowAttributes(_display, window, &attributes) != 0 && attributes.map_state == IsViewable) {
+                size = gh::Size{attributes.width, attributes.height};
+            }
+            if (name.value != nullptr) XFree(name.value);
+        }
+        XFree(windows);
+        return size;
+    }
+
     gh::TemporaryFolder folder;
 
 private:
@@ -208,7 +232,7 @@ TEST_F(Desktop, ARealClickLeadsFromTheHubIntoAnEpisode) {
     EXPECT_EQ(game.exitCode(), 0) << game.output();
 }
 
-TEST_F(Desktop, ADamagedAssetIsNamedInOneLine) {
+TEST_F(Desktop, ADamagedAssetIsNamedInOneLineAndInABox) {
     fs::copy(program(), folder.path());
     fs::create_directory(folder.path() / "data");
     fs::copy(testing::dataFolder() / "text.font", folder.path() / "data");
@@ -216,6 +240,12 @@ TEST_F(Desktop, ADamagedAssetIsNamedInOneLine) {
     fs::resize_file(folder.path() / "data/assets/bitmaps/black.png", 20);
 
     Process game = start(folder.path() / "gravenhold", "null");
+    // A player who started the game from a menu reads it in a box, which the game waits for.
+    EXPECT_TRUE(eventually([&] {
+        const std::optional<gh::Size> box = shownWindow("Gravenhold Omnifold");
+        return box && box->height < SCREEN.height / 2;
+    }));
+    closeWindows();
     EXPECT_EQ(game.exitCode(), 1);
     EXPECT_NE(game.output().find("black.png"), std::string::npos) << game.output();
     EXPECT_EQ(std::ranges::count(game.output(), '\n'), 1) << game.output();

@@ -161,6 +161,33 @@ TEST_F(Shell, TheFirstElementTakesTheClickAndEachOneThePress) {
     EXPECT_EQ(log, "PQa");
 }
 
+TEST_F(Shell, AOnceSpotActsOnTheTickThatTheButtonGoesDownOverItAndAHeldOneOnEveryTick) {
+    Location& location = stage("gravenhold2");
+    std::string log;
+    auto& once = location.add<HotSpot>({.hitMap = "black"_hit, .once = true, .effect = [&log](Point) { log += 'o'; }});
+    location.add<HotSpot>({.hitMap = "black"_hit, .onPress = true, .effect = [&log](Point) { log += 'h'; }});
+    const auto hold = [this](int ticks) {
+        session.press();
+        session.wait(ticks);
+        session.release();
+        session.wait(1);
+    };
+    hold(4);
+    EXPECT_EQ(log, "ohhhh");
+
+    // Brought into play under a held button, it waits for the next press.
+    log.clear();
+    once.active = false;
+    session.press();
+    session.wait(1);
+    once.active = true;
+    session.wait(2);
+    session.release();
+    session.wait(1);
+    hold(1);
+    EXPECT_EQ(log, "hhhoh");
+}
+
 TEST_F(Shell, NoClickComesFromOutsideThePicture) {
     // Beside the picture every hit map reads as hot, so any click that got through would act or move.
     const auto clickOutside = [this](Point at) { session.clickAt(at); };

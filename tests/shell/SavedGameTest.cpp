@@ -162,19 +162,26 @@ TEST_P(SavedGames, MutatedRecordsNeverStopTheGame) {
 
 using Autosave = Playing<>;
 
-TEST_F(Autosave, AClickThatLeavesARoomSavesItAsTheRoomLeft) {
+/// Ways with a caption go on the press, before the click, and are saved all the same.
+TEST_F(Autosave, AMoveThatLeavesARoomSavesItAsTheRoomLeft) {
     struct Case {
         const char* module;
         const char* room;
         const char* command;
         bool saves;
     };
-    for (const Case& c : std::initializer_list<Case>{{"gravenhold2", "Base1", "click Base1Waypoint1", true},
-                                                     {"gravenhold2", "Base1", "item options", false},
-                                                     {"gravenhold2", "Base1", "item time", false},
-                                                     {"gravenhold3", "Corridor1", "click Corridor1Waypoint1", true},
-                                                     {"gravenhold3", "Corridor1", "item pad", false},
-                                                     {"gravenhold3", "Space", "click SpaceWaypoint", false}}) {
+    for (const Case& c : std::initializer_list<Case>{
+             {"gravenhold2", "Base1", "click Base1Waypoint1", true},
+             {"gravenhold2", "Base1", "set baseDoorOpen true\n click Base1Waypoint2", true},
+             {"gravenhold2", "Base3", "set baseHatchUnlocked true\n set baseHatchOpen true\n click Hatch", true},
+             {"gravenhold2", "Shop1", "set gotCar true\n click ShopCar", true},
+             {"gravenhold2", "Base1", "item options", false},
+             {"gravenhold2", "Base1", "item time", false},
+             {"gravenhold3", "Corridor1", "click Corridor1Waypoint1", true},
+             {"gravenhold3", "Quarters2",
+              "set codeDone true\n click Quarters2WaypointRoom\n wait 5\n click Quarters2WaypointRoom", true},
+             {"gravenhold3", "Corridor1", "item pad", false},
+             {"gravenhold3", "Space", "click SpaceWaypoint", false}}) {
         enter(c.module, c.room, {std::string_view(c.module) == "gravenhold2" ? "time" : "pad"});
         const std::string record = std::string("tinmarrow_") + c.module;
         session.store().write(record, Json::object());
@@ -182,7 +189,7 @@ TEST_F(Autosave, AClickThatLeavesARoomSavesItAsTheRoomLeft) {
         ASSERT_TRUE(game().changingLocations()) << c.command;
         const Json stored = session.store().read(record);
         EXPECT_EQ(stored.contains("gameData"), c.saves) << c.module << ' ' << c.command;
-        if (c.saves) {
+        if (c.saves && stored.contains("gameData")) {
             EXPECT_EQ(stored["gameData"]["savedLocation"], game().indexOf(c.room)) << c.command;
         }
     }

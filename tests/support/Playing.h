@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <source_location>
 
 #include "play/Script.h"
 
@@ -20,8 +19,9 @@ protected:
     }
 
     /// A failing command ends the test.
-    void play(const std::string& commands, std::source_location where = std::source_location::current()) {
-        play::Script(session).run(commands, "the commands at line " + std::to_string(where.line()));
+    // The caller's line comes from a builtin that both compilers have, as the standard's way is not in every library.
+    void play(const std::string& commands, int line = __builtin_LINE()) {
+        play::Script(session).run(commands, "the commands at line " + std::to_string(line));
     }
 
     ModuleGame& game() { return dynamic_cast<ModuleGame&>(session.game()); }

@@ -1,6 +1,9 @@
 #include "play/Session.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "play/Script.h"
 
 namespace gh::play {
 namespace {
@@ -20,6 +23,7 @@ Session::Session(const std::filesystem::path& storeFolder)
 }
 
 void Session::restart() {
+    if (_launcher) finishProofs();
     _launcher.reset();
     display.exited = false;
     display.openedPage.clear();
@@ -27,6 +31,9 @@ void Session::restart() {
     _launcher = std::make_unique<Launcher>(Platform{display, audio, _store, findDataFolder()}, _seed);
     _launcher->onAchievement = [this](std::string_view id) { _achievements.emplace(id); };
     _launcher->onText = [this](const Label& label) { noteText(label); };
+    _launcher->onSave = [this](const Game& saved) {
+        if (_provingContinue) proveContinueAfter(saved);
+    };
     _launcher->post({MouseEvent::Kind::Move, _pointer});
 }
 
@@ -42,13 +49,128 @@ void Session::noteText(const Label& label) {
     if (!_said.contains(label.text())) _said.insert(label.text());
 }
 
+namespace {
+
+std::vector<std::string> barOf(const Game& game) {
+    std::vector<std::string> ids;
+    for (const InventoryItem* item : game.inventory.items) ids.push_back(item->name);
+    return ids;
+}
+
+/// The record keeps what is held, not in which order it was picked up: Continue lays the bar out in an order of its
+/// own behind the two pinned slots.
+std::vector<std::string> laidOut(std::vector<std::string> bar) {
+    constexpr std::ptrdiff_t PINNED = 2;
+    if (std::ssize(bar) > PINNED) std::sort(bar.begin() + PINNED, bar.end());
+    return bar;
+}
+
+std::string listed(const std::vector<std::string>& words) {
+    std::string list;
+    for (const std::string& word : words) list += (list.empty() ? "" : " ") + word;
+    return list;
+}
+
+/// What Continue sets back on purpose, so that the game can go on where it was saved.
+struct Resumption {
+    /// Field, and the value it may come back with: a value, or a string naming the saved field it takes.
+    std::vector<std::pair<std::string, Json>> setBack;
+    std::vector<std::pair<std::string, std::string>> otherRoom;
+};
+
+const Resumption& resumptionOf(std::string_view module) {
+    static const Resumption none;
+    static const Resumption ship{.setBack = {{"suitON", false},
+                                             {"airlocokExtClosed", true},
+                                             {"airlocokIntClosed", false},
+                                             {"airlocokPressure", true},
+                                             {"labOption", 0},
+                                             {"airTime", "previousAir"},
+                                             {"engineeringParticlesGenerated", false},
+                                             {"ending", false},
+                                             {"labDestroyed", false},
+                                             {"shipDestroyed", false},
+                                             {"playerKilled", false}},
+                                 .otherRoom = {{"EngineeringDoor1", "Corridor1"}, {"EngineeringDoor2", "Corridor1"}}};
+    return module == "gravenhold3" ? ship : none;
+}
+
+}  // namespace
+
+void Session::proveContinueAfter(const Game& saved) {
+    if (_proof) endProof(false);
+    const GameData& record = saved.gameData();
+    if (!record.gameStarted) return;
+    _proof = std::make_unique<Proof>();
+    _proof->fields = _store.read(saved.rules.saveRecord)["gameData"];
+    _proof->room = saved.locations().at(record.savedLocation)->name();
+    for (const auto& file : std::filesystem::directory_iterator(_store.folder())) {
+        std::filesystem::copy(file.path(), _proof->store.path() / file.path().filename());
+    }
+}
+
+void Session::endProof(bool landed) {
+    const std::unique_ptr<Proof> proof = std::move(_proof);
+    const std::string module(_launcher->moduleName());
+    const Resumption& resumption = resumptionOf(module);
+    // Taken once the move has landed, since an item may be on its way into the bar when the game is saved. If the
+    // program ends first, whatever was held then must come back.
+    const std::vector<std::string> bar = laidOut(barOf(game()));
+
+    Session second(proof->store.path());
+    Script(second).run("await MainMenu\n click ElementMainGame" + module.substr(module.size() - 1) +
+                           "\n reach BlackLoad\n await MainMenu\n expect module " + module +
+                           "\n click Continue\n reach Black",
+                       "Continue");
+    std::vector<std::string> faults;
+    const Json continued = second.game().gameData().toJson();
+    for (const auto& [field, value] : proof->fields.items()) {
+        if (field == "currentLocation" || field == "returnLocation" || continued[field] == value) continue;
+        const auto setBack = std::ranges::find(resumption.setBack, field, &std::pair<std::string, Json>::first);
+        if (setBack != resumption.setBack.end()) {
+            const Json& allowed =
+                setBack->second.is_string() ? proof->fields[setBack->second.get<std::string>()] : setBack->second;
+            if (continued[field] == allowed) continue;
+        }
+        faults.push_back(field + " was saved as " + value.dump() + " and comes back as " + continued[field].dump());
+    }
+
+    std::string room = proof->room;
+    for (const auto& [saved, other] : resumption.otherRoom) {
+        if (saved == room) room = other;
+    }
+    const std::string resumed = second.game().gameData().returnLocation;
+    if (resumed != room) faults.push_back("the game goes on in " + resumed + " instead");
+    second.waitUntil(resumed,
+                     [&] { return second.game().location().name() == resumed && !second.game().changingLocations(); });
+    const std::vector<std::string> held = laidOut(barOf(second.game()));
+    const bool keepsAll = std::ranges::all_of(
+        bar, [&](const std::string& id) { return std::ranges::count(held, id) >= std::ranges::count(bar, id); });
+    if (landed ? held != bar : !keepsAll) {
+        faults.push_back("the bar held " + listed(bar) + " and holds " + listed(laidOut(barOf(second.game()))));
+    }
+    ++_continuesProved;
+    if (!faults.empty()) {
+        std::string message = "Continue after the save in " + proof->room + ":";
+        for (const std::string& fault : faults) message += "\n  " + fault;
+        throw Failure(message);
+    }
+}
+
+void Session::finishProofs() {
+    if (_proof) endProof(false);
+}
+
 bool Session::said(std::string_view text) const {
     return std::ranges::any_of(_said,
                                [text](const std::string& typed) { return typed.find(text) != std::string::npos; });
 }
 
 void Session::wait(int ticks) {
-    for (; ticks > 0 && !display.exited; --ticks) _launcher->tick();
+    for (; ticks > 0 && !display.exited; --ticks) {
+        _launcher->tick();
+        if (_proof && !game().changingLocations()) endProof(true);
+    }
 }
 
 void Session::waitUntil(const std::string& what, const std::function<bool()>& condition) {

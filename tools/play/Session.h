@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -55,6 +56,14 @@ public:
     void forget() { _said.clear(); }
     bool earned(const std::string& achievement) const { return _achievements.contains(achievement); }
 
+    /// From now on every save that leaves a game to continue is put to the proof: a second program starts on a copy of
+    /// the store, Continue is pressed there, and the room, the bar and the record must be those that were saved.
+    void proveContinue() { _provingContinue = true; }
+    /// How many saves have been proved so.
+    int continuesProved() const { return _continuesProved; }
+    /// Proves the last save now if its move has not yet landed.
+    void finishProofs();
+
     /// Cuts straight into a location of a module, in a started game, and waits for the curtain. No player can do this;
     /// it is for tests and benchmarks of single rooms.
     void jump(std::string_view module, std::string_view location);
@@ -66,6 +75,15 @@ public:
 
 private:
     void noteText(const Label& label);
+    /// A save waiting to be proved, with a copy of the store as it was written.
+    struct Proof {
+        TemporaryFolder store;
+        Json fields;
+        std::string room;
+    };
+
+    void proveContinueAfter(const Game& saved);
+    void endProof(bool landed);
     void waitForStillBar();
     std::optional<Point> follow(const InventoryItem& item);
 
@@ -76,6 +94,9 @@ private:
     PointF _pointer;
     std::set<std::string, std::less<>> _said;
     std::set<std::string> _achievements;
+    bool _provingContinue = false;
+    std::unique_ptr<Proof> _proof;
+    int _continuesProved = 0;
 };
 
 }  // namespace gh::play

@@ -36,14 +36,18 @@ Options parse(const std::vector<std::string>& arguments) {
     return options;
 }
 
-bool passes(const std::string& script, const Options& options) {
+bool passes(const std::string& script, const Options& options, int& proved) {
     try {
         const std::ifstream file(script);
         if (!file) throw Failure("cannot be read");
         std::ostringstream text;
         text << file.rdbuf();
         Session session(options.store);
+        session.proveContinue();
         Script(session, options.shots).run(text.str(), script);
+        session.finishProofs();
+        proved += session.continuesProved();
+        std::cout << script << ": Continue proved after " << session.continuesProved() << " saves\n";
         playAtRandom(session, options.monkeySeed, options.monkeyClicks);
         return true;
     } catch (const std::exception& error) {
@@ -65,7 +69,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::size_t passed = 0;
-    for (const std::string& script : options.scripts) passed += gh::play::passes(script, options) ? 1 : 0;
-    std::cout << passed << " passed, " << options.scripts.size() - passed << " failed\n";
+    int proved = 0;
+    for (const std::string& script : options.scripts) passed += gh::play::passes(script, options, proved) ? 1 : 0;
+    std::cout << passed << " passed, " << options.scripts.size() - passed << " failed; Continue proved after " << proved
+              << " saves\n";
     return passed == options.scripts.size() ? 0 : 1;
 }

@@ -11,7 +11,8 @@ constexpr Point ABOVE_BILL{70, 85};
 
 }  // namespace
 
-Friend::Friend(Location& room) : OncePerPress(room, {.name = "Friend", .hitMap = "friend_HM1"_hit, .captionHold = 1}) {
+Friend::Friend(Location& room)
+    : ElementOf(room, {.name = "Friend", .hitMap = "friend_HM1"_hit, .captionHold = 1, .once = true}) {
     setSheet("friend"_pic,
              {{"sleep", 0}, {"wake", 1, 2, 30, End::Loop, [this] { show("sleep"); }}, {"dead", 3, 3, 10}});
 }
@@ -22,7 +23,7 @@ void Friend::update() {
 }
 
 void Friend::action(Point at, bool press) {
-    OncePerPress::action(at, press);
+    HotSpot::action(at, press);
     if (data().friendHealed && !data().friendDrunk && !data().friendKilled) show("wake");
 }
 

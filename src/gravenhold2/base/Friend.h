@@ -1,11 +1,11 @@
 #pragma once
 
-#include "gravenhold2/kinds/OncePerPress.h"
+#include "gravenhold2/Locations.h"
 
 namespace gh::gravenhold2 {
 
 /// Bill, who has been bitten. He can be eased, made drunk, or kept from ever rising.
-class Friend : public OncePerPress {
+class Friend : public Own<HotSpot> {
 public:
     explicit Friend(Location& room);
 

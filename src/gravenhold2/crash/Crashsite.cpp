@@ -1,6 +1,5 @@
 // The pile-up on the highway: one car with fuel that will never run, and one that would run if it had fuel.
 
-#include "gravenhold2/kinds/OncePerPress.h"
 #include "gravenhold2/kinds/OwnCar.h"
 #include "gravenhold2/kinds/SiteScreen.h"
 
@@ -49,12 +48,13 @@ private:
 };
 
 /// The police car. Its tank fills the canister once, through the hose.
-class CrashsiteCar2 : public OncePerPress {
+class CrashsiteCar2 : public Own<HotSpot> {
 public:
     explicit CrashsiteCar2(Location& location)
-        : OncePerPress(
-              location,
-              {.name = "CrashsiteCar2", .hitMap = "crashsite_car2_HM"_hit, .caption = "A crashed police car"}) {
+        : ElementOf(location, {.name = "CrashsiteCar2",
+                               .hitMap = "crashsite_car2_HM"_hit,
+                               .caption = "A crashed police car",
+                               .once = true}) {
         setSheet("rurka_zamocowana"_pic, {{"brak", 0}, {"jest", 1}});
     }
 

@@ -8,7 +8,8 @@
 namespace gh::gravenhold2 {
 
 Survivor::Survivor(Location& location, Setup setup)
-    : OncePerPress(location, {.name = setup.name, .hitMap = setup.hitMap, .caption = "A survivor", .captionHold = 1}),
+    : ElementOf(location,
+                {.name = setup.name, .hitMap = setup.hitMap, .caption = "A survivor", .captionHold = 1, .once = true}),
       _friend(std::move(setup)) {
     setSheet(_friend.sheet, _friend.poses);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "gravenhold2/Companions.h"
-#include "gravenhold2/kinds/OncePerPress.h"
+#include "gravenhold2/Locations.h"
 
 namespace gh::gravenhold2 {
 
 /// A friend at his own site. He talks, joins the player for the one thing he lacks, or is shot.
-class Survivor : public OncePerPress {
+class Survivor : public Own<HotSpot> {
 public:
     struct Speech {
         std::string_view text;
@@ -37,7 +37,6 @@ public:
 private:
     void hover() override;
     void use(Point at) override;
-    void stillPressed(Point at) override { takeOffer(at); }
     /// Whether the item on the pointer means anything to him.
     bool takeOffer(Point at);
     void join();

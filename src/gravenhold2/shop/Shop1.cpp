@@ -1,7 +1,6 @@
 // The front of the market: Jeremy, the chained cart and the reel of fence.
 
 #include "gravenhold2/kinds/HeavyLoad.h"
-#include "gravenhold2/kinds/OncePerPress.h"
 #include "gravenhold2/kinds/OwnCar.h"
 #include "gravenhold2/kinds/SiteScreen.h"
 #include "gravenhold2/kinds/Survivor.h"
@@ -30,11 +29,14 @@ private:
     void onLoaded() override {}
 };
 
-class ShopCart : public OncePerPress {
+class ShopCart : public Own<HotSpot> {
 public:
     explicit ShopCart(Location& location)
-        : OncePerPress(location,
-                       {.name = "ShopCart", .hitMap = "cart_HM"_hit, .caption = "A shopping cart", .captionHold = 1}) {
+        : ElementOf(location, {.name = "ShopCart",
+                               .hitMap = "cart_HM"_hit,
+                               .caption = "A shopping cart",
+                               .captionHold = 1,
+                               .once = true}) {
         setSheet("cart"_pic, {{"present", 0}, {"gone", 1}});
     }
 
@@ -44,13 +46,8 @@ public:
     }
 
 private:
-    /// It rattles once a press, and is tugged at for as long as the press lasts.
     void use(Point at) override {
         game.play("cart_sound"_snd);
-        stillPressed(at);
-    }
-
-    void stillPressed(Point at) override {
         if (data().gotCar) {
             say("I don't need it, I have a car to transport heavy things.");
         } else if (game.holding("mcutter")) {

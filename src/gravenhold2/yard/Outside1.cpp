@@ -1,7 +1,6 @@
 // The front yard: the door of the base, the trash bin, and the soft ground where a trap can go.
 
 #include "gravenhold2/kinds/Hideout.h"
-#include "gravenhold2/kinds/OncePerPress.h"
 
 namespace gh::gravenhold2 {
 namespace {
@@ -30,10 +29,10 @@ private:
 };
 
 /// A hole, pointed sticks, or sticks in a hole. With only one of the two there is room for a friend.
-class OutsideTrap : public OncePerPress {
+class OutsideTrap : public Own<HotSpot> {
 public:
     explicit OutsideTrap(Location& yard)
-        : OncePerPress(yard, {.name = "OutsideTrap", .hitMap = "outside1_trap_HM"_hit, .captionHold = 60}) {
+        : ElementOf(yard, {.name = "OutsideTrap", .hitMap = "outside1_trap_HM"_hit, .captionHold = 60, .once = true}) {
         setSheet("dol1"_pic, {{"none", 0},
                               {"hole", 1},
                               {"hole_f1", 2},

@@ -1,7 +1,6 @@
 // The gate yard: the road out, the broken gate, and the generator that can make the fence live.
 
 #include "gravenhold2/kinds/Hideout.h"
-#include "gravenhold2/kinds/OncePerPress.h"
 #include "gravenhold2/kinds/OwnCar.h"
 #include "platform/Random.h"
 #include "shell/Host.h"
@@ -63,10 +62,10 @@ private:
     }
 };
 
-class OutsideGenerator : public OncePerPress {
+class OutsideGenerator : public Own<HotSpot> {
 public:
     explicit OutsideGenerator(Location& yard)
-        : OncePerPress(yard, {.name = "OutsideGenerator", .hitMap = "generator_HM"_hit, .captionHold = 60}) {
+        : ElementOf(yard, {.name = "OutsideGenerator", .hitMap = "generator_HM"_hit, .captionHold = 60, .once = true}) {
         setSheet("generator"_pic, {{"broken", 0},
                                    {"running", 2},
                                    {"connected", 3},

@@ -8,7 +8,8 @@ namespace {
 
 class Vent : public Own<HotSpot> {
 public:
-    explicit Vent(Location& room) : ElementOf(room, {.name = "Vent", .hitMap = "vent_HM"_hit, .caption = "A vent"}) {
+    explicit Vent(Location& room)
+        : ElementOf(room, {.name = "Vent", .hitMap = "vent_HM"_hit, .caption = "A vent", .once = true}) {
         setSheet("vent"_pic, {{"closed", 0, 0, 5}, {"open", 1, 1, 5}});
         behindParticles = true;
     }
@@ -30,7 +31,6 @@ private:
         locationReference.delayedCall(1, turnScrew);
         data().ventOpen = true;
         game.selectedItem.clear();
-        game.mouseDown = false;
         // An empty line holds the key's caption back while the screws come out.
         game.mainLabel.type("");
         locationReference.updateElements();

@@ -8,7 +8,7 @@ namespace {
 class PowerCore : public Own<HotSpot> {
 public:
     explicit PowerCore(Location& location)
-        : ElementOf(location, {.name = "Engineering2Engine", .hitMap = "engineering2_engine_HM"_hit, .onPress = true}) {
+        : ElementOf(location, {.name = "Engineering2Engine", .hitMap = "engineering2_engine_HM"_hit, .once = true}) {
         setSheet("engine"_pic, {{"idle", 0, 11, 2, End::Loop, [this] { game.play("enginenoise"_snd); }}});
     }
 
@@ -19,7 +19,6 @@ private:
     }
 
     void use(Point at) override {
-        game.mouseDown = false;
         if (data().bombPlantedEngine) {
             game.inventory.addItem(game.itemBOmb2, at);
             setPlanted(false);

@@ -20,6 +20,7 @@ public:
                       .hitMap = "engineering3_sprinkels_HM"_hit,
                       .caption = "Fire sprinkler circuit access point",
                       .when = consolesOff(*this),
+                      .once = true,
                       .effect = [this](Point at) { useInlet(at); }});
         addLifeControl(*this);
         addWorkshop(*this);
@@ -27,7 +28,6 @@ public:
 
 private:
     void useInlet(Point at) {
-        game.mouseDown = false;
         if (!game.holding("flaskFull")) {
             game.mainLabel.type("Whatever I pour in here ends up in the fire sprinklers.", 90);
         } else if (data().mixtureAdded != SprinklerLoad::Empty) {

@@ -46,7 +46,6 @@ Frame pageFrame(const GameData& data) {
 }
 
 void insertDisc(Game& game) {
-    game.mouseDown = false;
     if (!game.holding("disc")) return;
     game.inventory.removeItem("disc");
     game.gameData().discUsed = true;

@@ -17,8 +17,9 @@ public:
     };
 
     Drain(Location& location, const Setup& setup)
-        : ElementOf(location,
-                    {.name = setup.name, .hitMap = setup.hitMap, .caption = setup.caption, .when = setup.when}),
+        : ElementOf(
+              location,
+              {.name = setup.name, .hitMap = setup.hitMap, .caption = setup.caption, .when = setup.when, .once = true}),
           _text(setup.text) {}
 
 private:
@@ -35,7 +36,7 @@ private:
         } else {
             return say(_text);
         }
-        if (!_text.empty()) coolDown(*this, 1);  // or the rest of the press would talk over that line
+        if (!_text.empty()) coolDown(*this, 1);
     }
 
     std::string _text;

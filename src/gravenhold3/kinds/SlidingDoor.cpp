@@ -6,6 +6,7 @@ SlidingDoor::SlidingDoor(Location& location, const Setup& setup)
     : ElementOf(location,
                 {.name = setup.name, .hitMap = setup.closedHitMap, .caption = setup.caption, .when = setup.when}),
       _door(setup) {
+    oncePerPress = true;
     setSheet(setup.sheet, {{"closed", setup.closedFrame, setup.lastClosedFrame, 5}});
     addOpenSequence("open", setup.openFrame, setup.lastOpenFrame);
 }
@@ -34,7 +35,6 @@ void SlidingDoor::update() {
 }
 
 void SlidingDoor::use(Point /*at*/) {
-    game.mouseDown = false;
     if (isOpen()) {
         walkThrough();
     } else {

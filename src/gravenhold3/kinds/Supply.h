@@ -21,7 +21,9 @@ public:
     };
 
     Supply(Location& location, Setup setup)
-        : HotSpot(location, {.name = setup.name, .hitMap = setup.hitMap, .caption = setup.caption, .when = setup.when}),
+        : HotSpot(
+              location,
+              {.name = setup.name, .hitMap = setup.hitMap, .caption = setup.caption, .when = setup.when, .once = true}),
           _stock(std::move(setup)) {}
 
 private:

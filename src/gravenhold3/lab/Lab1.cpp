@@ -65,12 +65,12 @@ public:
         : ElementOf(lab, {.name = "Lab1Analiser",
                           .hitMap = "lab_analyzer_HM"_hit,
                           .caption = "Chemical analyzer. I can use it to analyze components.",
-                          .when = when}),
+                          .when = when,
+                          .once = true}),
           _room(room) {}
 
 private:
     void use(Point /*at*/) override {
-        game.mouseDown = false;
         if (const Ingredient* ingredient = heldIngredient(game)) {
             scan(*ingredient);
         } else if (!game.selectedItem.empty()) {

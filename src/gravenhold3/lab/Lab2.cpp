@@ -22,7 +22,6 @@ bool tossGem(Game& game) {
     game.mainLabel.type("I've tossed the crystal in with the rest of them.", LONG_HOLD);
     game.useUpHeldItem();
     game.location().updateElements();
-    game.mouseDown = false;
     return true;
 }
 
@@ -31,7 +30,8 @@ public:
     explicit Lab2Crystals(Location& ward)
         : ElementOf(ward, {.name = "Lab2Crystals",
                            .hitMap = "lab2_crystals_HM"_hit,
-                           .caption = "This crystal is growing everywhere... "}) {}
+                           .caption = "This crystal is growing everywhere... ",
+                           .once = true}) {}
 
 private:
     void use(Point /*at*/) override {
@@ -50,7 +50,8 @@ public:
     explicit Lab2Mummy(Location& ward)
         : ElementOf(ward, {.name = "Lab2Mummy",
                            .hitMap = "lab2_mummy_HM"_hit,
-                           .caption = "We've found these mummified remains in space..."}) {
+                           .caption = "We've found these mummified remains in space...",
+                           .once = true}) {
         setSheet("lab_bomb"_pic, {{"taken", 1, 1, 5}, {"present", 0, 0, 5}});
     }
 
@@ -89,11 +90,9 @@ private:
         setPlanted(false);
     }
 
-    /// Ends the press, which would otherwise go on to undo what it has just done.
     void setPlanted(bool planted) {
         data().bombPlantedCrystal = planted;
         locationReference.updateElements();
-        game.mouseDown = false;
     }
 };
 

@@ -9,29 +9,16 @@
 namespace gh::gravenhold3 {
 namespace {
 
-constexpr Size SMALL{160, 120};
-constexpr Size TALL{160, 180};
-constexpr Point SIZES{0, 45};
 constexpr int SCAN_LINES = 3;
 
 class OptionsLocation : public OptionsScreen {
 public:
     explicit OptionsLocation(Game& game) : OptionsScreen(game, {.picture = "options"_pic, .showsRefusal = true}) {
-        using enum Role;
-        addControls({
-            {SoundPlus, "options_sound_plus"_pic, "options_sound_plus_HM"_hit, {}, SMALL},
-            {SoundMinus, "options_sound_minus"_pic, "options_sound_minus_HM"_hit, {}, SMALL},
-            {SoundMeter, "options_sound_meter"_pic, {}, {}, SMALL},
-            {BrightnessPlus, "options_brightness_plus"_pic, "options_brightness_plus_HM"_hit, {}, SMALL},
-            {BrightnessMinus, "options_brightness_minus"_pic, "options_brightness_minus_HM"_hit, {}, SMALL},
-            {BrightnessMeter, "options_brightness_meter"_pic, {}, {}, SMALL},
-            {Quit, "options_quit"_pic, "options_quit_HM"_hit, {}, TALL},
-            {Continue, "options_continue"_pic, "options_continue_HM"_hit, {}, TALL},
-            {FullScreen, "options_fullscreen"_pic, "options_fullscreen_HM"_hit, {0, 35}, TALL},
-            {Window1, "options_window1"_pic, "options_window1_HM"_hit, SIZES, TALL},
-            {Window2, "options_window2"_pic, "options_window2_HM"_hit, SIZES, TALL},
-            {Window3, "options_window3"_pic, "options_window3_HM"_hit, SIZES, TALL},
-        });
+        addPanel({.buttonFrames = {160, 180},
+                  .fullScreen = "options_fullscreen"_pic,
+                  .fullScreenHitMap = "options_fullscreen_HM"_hit,
+                  .fullScreenAt = {0, 35},
+                  .windowsAt = {0, 45}});
     }
 
     void init() override {

@@ -35,7 +35,8 @@ public:
         : ElementOf(location, {.name = "BedroomSwitch",
                                .hitMap = "bedroom_switch_HM"_hit,
                                .caption = "Light switch",
-                               .when = [this] { return !data().bedroomLight; }}) {
+                               .when = [this] { return !data().bedroomLight; },
+                               .once = true}) {
         setSheet("bedroom_switch"_pic, {{"idle", 0, 0, 5}});
         behindParticles = beforeLight = true;
     }
@@ -43,7 +44,6 @@ public:
 private:
     void use(Point /*at*/) override {
         data().bedroomLight = true;
-        game.mouseDown = false;
         game.lockInput(1);  // or letting go of the button would already start the memory
         game.play("computer_click3"_snd);
         locationReference.updateElements();

@@ -120,9 +120,10 @@ public:
 class QuartersBlood : public Own<HotSpot> {
 public:
     explicit QuartersBlood(Location& location)
-        : ElementOf(
-              location,
-              {.name = "QuartersBlood", .hitMap = "mess1_dead_HM"_hit, .caption = "So much blood everywhere..."}) {}
+        : ElementOf(location, {.name = "QuartersBlood",
+                               .hitMap = "mess1_dead_HM"_hit,
+                               .caption = "So much blood everywhere...",
+                               .once = true}) {}
 
     void update() override { active = data().fuseUsed; }
 

@@ -30,7 +30,6 @@ private:
             SlidingDoor::use(at);
             return;
         }
-        game.mouseDown = false;
         game.play("fail1"_snd);
         say("It's locked. But why...?");
         coolDown(*this, 2);

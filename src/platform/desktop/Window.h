@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "platform/Bitmap.h"
 #include "platform/Platform.h"
@@ -12,10 +14,19 @@ struct SDL_Texture;
 
 namespace gh {
 
+/// Nothing to show a window on.
+struct NoDisplay : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// Tells of an error that ends the game in a box of its own, for a player who has no terminal to read it in. Returns
+/// once the box has been closed, or at once if it cannot be shown.
+void showFatalError(const std::string& message);
+
 /// The game's one SDL window. No key does anything in it, so Escape never leaves full screen.
 class Window : public Display {
 public:
-    /// Throws std::runtime_error when there is no display.
+    /// Throws NoDisplay when there is no display, and std::runtime_error when the window cannot be made.
     Window();
 
     Size surfaceSize() const override;

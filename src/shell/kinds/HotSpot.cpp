@@ -10,7 +10,8 @@ HotSpot::HotSpot(Location& location, Setup setup)
       _effect(std::move(setup.effect)) {
     setHitMap(setup.hitMap);
     active = true;
-    autoAction = setup.onPress || !_caption.empty();
+    autoAction = setup.onPress || setup.once || !_caption.empty();
+    oncePerPress = setup.once;
 }
 
 void HotSpot::action(Point at, bool press) {
