@@ -19,6 +19,22 @@ bool overlap(const Location& room, const Element& one, const Element& other) {
     return false;
 }
 
+// Calls `check` with each listed room and the position of its way down in the room's list, and counts them all.
+template <typename Check>
+void forEachWayDown(Game& game, const std::map<std::string, std::string>& waysDown, Check check) {
+    int checked = 0;
+    for (const auto& room : game.locations()) {
+        const auto way = waysDown.find(room->name());
+        if (way == waysDown.end()) continue;
+        ++checked;
+        const auto& elements = room->elements();
+        const auto found = std::ranges::find(elements, way->second, [](const auto& element) { return element->name; });
+        ASSERT_NE(found, elements.end()) << way->second;
+        check(*room, found);
+    }
+    EXPECT_EQ(checked, static_cast<int>(waysDown.size()));
+}
+
 // Unlike a click, a press goes to everything under the pointer.
 TEST_F(Layout, NoPressReachesTwoThings) {
     const std::set<std::string> uncoveredLater{"CorridorKey", "Engineering1Cool"};
@@ -105,28 +121,20 @@ TEST_F(Layout, EveryWayDownCanBeTakenAboveTheTextLine) {
         {"Tileroom2", "ElementTileroom2Waypoint1"},
     };
     enter("gravenhold3", "Corridor1");
-    int checked = 0;
-    for (const auto& room : game().locations()) {
-        const auto way = waysDown.find(room->name());
-        if (way == waysDown.end()) continue;
-        ++checked;
-        const auto& elements = room->elements();
-        const auto found = std::ranges::find(elements, way->second, [](const auto& element) { return element->name; });
-        ASSERT_NE(found, elements.end()) << way->second;
+    forEachWayDown(game(), waysDown, [&](const Location& room, auto found) {
+        const auto& elements = room.elements();
         // Whatever comes before the way in the list would take the click, lit or not.
         const auto firstHere = [&](Point at) {
-            return std::none_of(elements.begin(), found,
-                                [&](const auto& earlier) { return room->marks(*earlier, at); });
+            return std::none_of(elements.begin(), found, [&](const auto& earlier) { return room.marks(*earlier, at); });
         };
         int open = 0;
         for (Point at{0, BAR_HEIGHT}; at.y < TEXT_LINE; ++at.y) {
             for (at.x = 0; at.x < SCENE_SIZE.width; ++at.x) {
-                if (room->marks(**found, at) && firstHere(at)) ++open;
+                if (room.marks(**found, at) && firstHere(at)) ++open;
             }
         }
-        EXPECT_GE(open, 8 * 8) << room->name() << ": " << way->second;
-    }
-    EXPECT_EQ(checked, static_cast<int>(waysDown.size()));
+        EXPECT_GE(open, 8 * 8) << room.name() << ": " << (*found)->name;
+    });
 }
 
 // The ways down share one hot area, so where it rises above the text line it must not take the click from a thing
@@ -138,26 +146,18 @@ TEST_F(Layout, NoWayDownCoversWhatComesAfterIt) {
         {"Quarters1", "Quarters1Waypoint1"}, {"EscapePod", "EscapepodWaypoint1"},
     };
     enter("gravenhold3", "Corridor1");
-    int checked = 0;
-    for (const auto& room : game().locations()) {
-        const auto way = waysDown.find(room->name());
-        if (way == waysDown.end()) continue;
-        ++checked;
-        const auto& elements = room->elements();
-        const auto found = std::ranges::find(elements, way->second, [](const auto& element) { return element->name; });
-        ASSERT_NE(found, elements.end()) << way->second;
-        for (auto later = std::next(found); later != elements.end(); ++later) {
+    forEachWayDown(game(), waysDown, [&](const Location& room, auto found) {
+        for (auto later = std::next(found); later != room.elements().end(); ++later) {
             if ((*later)->name == "Quarters1Darkness") continue;
             int shared = 0;
             for (Point at; at.y < TEXT_LINE; ++at.y) {
                 for (at.x = 0; at.x < SCENE_SIZE.width; ++at.x) {
-                    if (room->marks(**found, at) && room->marks(**later, at)) ++shared;
+                    if (room.marks(**found, at) && room.marks(**later, at)) ++shared;
                 }
             }
-            EXPECT_EQ(shared, 0) << room->name() << ": " << (*later)->name;
+            EXPECT_EQ(shared, 0) << room.name() << ": " << (*later)->name;
         }
-    }
-    EXPECT_EQ(checked, static_cast<int>(waysDown.size()));
+    });
 }
 
 }  // namespace
