@@ -35,6 +35,7 @@ void Label::wrap() {
 }
 
 void Label::setSideMargin(int pixels) {
+    if (pixels == _side) return;
     _side = pixels;
     wrap();
 }
