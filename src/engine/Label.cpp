@@ -35,8 +35,14 @@ void Label::wrap() {
 }
 
 void Label::setSideMargin(int pixels) {
+    if (pixels == _side) return;
     _side = pixels;
     wrap();
+}
+
+void Label::setGlowReach(int pixels) {
+    _glowReach = std::max(1, pixels);
+    _paintedColour.reset();
 }
 
 void Label::setColor(Rgb colour) {
@@ -53,7 +59,13 @@ void Label::paint() {
     }
     _picture.fill(0);
     const Pixel glow = withAlpha(_style.glow, static_cast<unsigned>(_style.glowOpacity * 255));
-    for (const Point point : ink) _picture.fill({point.x - 1, point.y - 1, 3, 3}, glow);
+    const int reach = _glowReach;
+    for (const Point point : ink) {
+        // A square, with its corners left out past the nearest ring, so that the plate's ends are round.
+        _picture.fill({point.x - 1, point.y - reach, 3, 2 * reach + 1}, glow);
+        _picture.fill({point.x - reach, point.y - 1, 2 * reach + 1, 3}, glow);
+        if (reach > 1) _picture.fill({point.x - reach + 1, point.y - reach + 1, 2 * reach - 1, 2 * reach - 1}, glow);
+    }
     for (const Point point : ink) _picture.fill({point.x, point.y, 1, 1}, opaque(_style.text));
     _paintedColour = _style.text;
 }
@@ -68,7 +80,9 @@ void Label::render(Bitmap& target, Point at) {
     }
     if (_alpha <= 0) return;
     if (_paintedColour != _style.text) paint();
-    const Rect written{0, 0, _width + 2 * _side, static_cast<int>(_lines.size()) * _font.pitch() + 2 * MARGIN};
+    const int spill = _glowReach - 1;  // a wide glow may reach past the usual margin
+    const Rect written{0, 0, std::min(_picture.width(), _width + 2 * _side + spill),
+                       std::min(_picture.height(), static_cast<int>(_lines.size()) * _font.pitch() + 2 * MARGIN + spill)};
     target.blend(_picture, written, at, _alpha);
 }
 

@@ -40,6 +40,9 @@ public:
     int getWidth() const { return _width + 2 * (_side - MARGIN); }
     /// Keeps the text this far from the left and right edges of the box, so that it wraps sooner.
     void setSideMargin(int pixels);
+    /// How far the dark glow reaches round the letters: 1 edges them, 2 lays a solid dark plate under a word,
+    /// which keeps it readable over a bright fill.
+    void setGlowReach(int pixels);
     void setColor(Rgb colour);
     int time() const { return _time; }
 
@@ -62,6 +65,7 @@ private:
     std::vector<std::string_view> _lines;
     int _width = 0;
     int _side = MARGIN;
+    int _glowReach = 1;
     int _time = 0;
     double _alpha = 0;
     Bitmap _picture;

@@ -35,6 +35,8 @@ ModuleRules moduleRules() {
     };
 }
 
+constexpr int NARRATION_SIDE_MARGIN = 14;
+
 }  // namespace
 
 std::string howMuchLeft(int airTime) {
@@ -170,6 +172,9 @@ bool Game::narrating() const {
 void Game::beforeFrame() {
     const GameData& data = gameData();
     const std::string& here = location().name();
+    // The story screens fill the scene from its left edge; keep their words clear of both sides. The pad, the
+    // consoles and the captions are laid out on the label's usual margin.
+    dialogLabel.setSideMargin(narrating() ? NARRATION_SIDE_MARGIN : Label::MARGIN);
     if (here != "Pad") {
         dialogLabel.setColor(WHITE);
     } else if (data.padOption == PadPage::Status) {

@@ -141,5 +141,30 @@ TEST_F(Labels, TheFontHasAllOfAsciiAndFitsTheLongestBottomLine) {
     EXPECT_EQ(label.lines().size(), 1U);
 }
 
+TEST_F(Labels, AWideGlowLaysEachWordOnASolidPlateThatAWhiteFillCannotShowThrough) {
+    // Over a white fill, a pixel that is neither the text nor its glow is a hole in the word.
+    const auto holesInTheWord = [this](int reach) {
+        label.setGlowReach(reach);
+        label.type("Stamina:");
+        frame.fill(opaque(0xFFFFFF));
+        for (int tick = 0; tick < 21; ++tick) label.render(frame, {});
+        int left = frame.width(), right = 0;
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < frame.width(); ++x) {
+                if (frame.getPixel({x, y}) != 0xEEEEEE) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        int holes = 0;
+        for (int y = Label::MARGIN + 3; y <= Label::MARGIN + 7; ++y) {  // the rows of the small letters
+            for (int x = left; x <= right; ++x) holes += frame.getPixel({x, y}) == 0xFFFFFF ? 1 : 0;
+        }
+        return holes;
+    };
+    EXPECT_GT(holesInTheWord(1), 0);
+    EXPECT_EQ(holesInTheWord(2), 0);
+}
+
 }  // namespace
 }  // namespace gh

@@ -78,6 +78,7 @@ protected:
 
 TEST_F(Ending, NoClickTellsMoreThanTheScreenShows) {
     static constexpr std::size_t LINES_UNDER_THE_HEADER = 12;
+    begin();  // the story is laid out as its screen lays it out, clear of the sides
     constexpr std::array DEEDS{&GameData::airlockTrap, WEAKENED, LAB, SHIP, KILLED, TRUTH, GEM};
     const auto expectFits = [this](const std::string& text) {
         game().dialogLabel.setText(text);
@@ -118,6 +119,41 @@ TEST_F(Ending, TheLongestStoryScrollsUnderItsHeader) {
         expect unearned GH3_ESCAPE
         expect data achDecon true
     )");
+}
+
+TEST_F(Ending, TheStoryKeepsClearOfTheSidesWhileThePadKeepsItsLayout) {
+    const auto inkedColumns = [this] {
+        Bitmap picture(SCENE_SIZE);
+        for (int fade = 0; fade < 21; ++fade) game().dialogLabel.render(picture, {});
+        int first = SCENE_SIZE.width, last = -1;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.getPixel({x, y}) == 0) continue;  // clear, or the dark glow around the letters
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+        return std::pair{first, last};
+    };
+    for (const auto deed : {WEAKENED, SHIP, TRUTH, KILLED}) data().*deed = true;
+    begin();
+    while (data().endText != step::Told) play("click ResultText");
+    play("wait 300");
+    const auto [first, last] = inkedColumns();
+    EXPECT_GE(first, 14);
+    EXPECT_LT(last, 238 - 14);
+    EXPECT_GT(last, 200);  // the lines still run across the scene
+
+    play("click ResultText\nawait ResultWin\nwait 300");
+    EXPECT_GE(inkedColumns().first, 14);
+
+    data().ending = false;  // as Continue leaves it
+    game().openPad(PadPage::Status);
+    play("await Pad\nwait 30");
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "static ";
+    game().dialogLabel.type(text);
+    EXPECT_LT(inkedColumns().first, 4);
 }
 
 TEST_F(Ending, TheAirlockKeepsItsHeaderAndLeavesNothingToContinue) {

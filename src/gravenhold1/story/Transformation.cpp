@@ -9,7 +9,10 @@ class ElementResults : public Own<HotSpot> {
 public:
     explicit ElementResults(Location& location)
         : Own<HotSpot>(location, {.name = "ElementResults", .hitMap = "black"_hit}),
-          _text(game.makeLabel(location.size())) {}
+          _text(game.makeLabel(location.size())) {
+        // The header stands on the bar's white fill: only a solid dark plate round its letters keeps it readable.
+        _text.setGlowReach(2);
+    }
 
     void update() override {
         GameData& night = data();
