@@ -99,28 +99,20 @@ private:
     std::vector<std::size_t> _starts;
 };
 
-/// The level of each tenth of a second, in decibels.
-std::vector<double> levels(const std::vector<float>& samples, std::size_t channels, int rate) {
-    const std::size_t window = rate / 10 * channels;
-    std::vector<double> result;
-    for (std::size_t at = 0; at + window <= samples.size(); at += window) {
-        double power = 0;
-        for (std::size_t i = at; i < at + window; ++i) power += samples[i] * samples[i];
-        result.push_back(10 * std::log10(power / static_cast<double>(window) + 1e-20));
-    }
-    return result;
-}
-
-double median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values.empty() ? 0 : values[values.size() / 2];
+/// The level of the samples from one moment to another, in decibels.
+double level(const Take& take, const std::vector<float>& samples, double from, double to) {
+    const std::size_t first = static_cast<std::size_t>(std::max(0.0, from) * take.rate) * take.channels;
+    const std::size_t last = std::min(static_cast<std::size_t>(to * take.rate) * take.channels, samples.size());
+    double power = 0;
+    for (std::size_t i = first; i < last; ++i) power += samples[i] * samples[i];
+    return 10 * std::log10(power / static_cast<double>(std::max<std::size_t>(last, first + 1) - first) + 1e-20);
 }
 
 /// An ambience keeps its calls and breaths two seconds clear of its ends, so its bed is heard alone around a join.
 struct Join {
     double before;  ///< The level in the second before the cross-fade,
     double within;  ///< in the middle of the cross-fade,
-    double after;   ///< and in the second after it: medians of tenths.
+    double after;   ///< and in the second after it.
 
     /// How far the fade falls below the quieter of its two sides. Where the sound itself grows louder or softer across
     /// the join, the fade only has to carry it from one level to the other.
@@ -141,17 +133,11 @@ std::vector<Join> joinsOf(const fs::path& file, std::size_t lag) {
         audio.tick();
         loop.step();
     }
-    const std::vector<double> tenths = levels(audio.mix(), take.channels, take.rate);
-    const auto span = [&](double from, double to) {
-        const auto first = static_cast<std::ptrdiff_t>(std::max(0.0, from * 10));
-        const auto last = std::min(static_cast<std::ptrdiff_t>(to * 10), std::ssize(tenths));
-        return std::vector<double>(tenths.begin() + first, tenths.begin() + std::max(first, last));
-    };
     std::vector<Join> joins;
     for (std::size_t i = 1; i < audio.starts().size(); ++i) {
         const double start = static_cast<double>(audio.starts()[i]) / take.rate;
-        joins.push_back(Join{median(span(start - 1, start)), median(span(start + 0.2, start + 0.8)),
-                             median(span(start + 1, start + 2))});
+        const auto at = [&](double from, double to) { return level(take, audio.mix(), start + from, start + to); };
+        joins.push_back(Join{at(-1, 0), at(0.2, 0.8), at(1, 2)});
     }
     return joins;
 }
@@ -175,10 +161,11 @@ constexpr std::size_t lags[] = {0, 370, 740, 1100};
 /// Bakes a steady rush of air, as an ambience or as a plain loop, with the game's own orchestra.
 fs::path bakeSteadyAir(const TemporaryFolder& folder, const char* kind) {
     const fs::path score = folder.path() / (std::string(kind) + ".sco");
-    // Either way it repeats every eight seconds; the ambience is baked a second longer for the fade.
-    const bool fades = std::string(kind) == "ambience";
-    std::ofstream(score) << "; kind: " << kind << "\n; length: " << (fades ? 9 : 8)
-                         << "\n\ni \"Wind\" 0 9 0.2 800 2 0.01 1\n";
+    // Either way it repeats every eight seconds; the ambience is baked a second longer for the fade. The air outlasts
+    // the file by its own fade, which folds onto its start.
+    const int length = std::string(kind) == "ambience" ? 9 : 8;
+    std::ofstream(score) << "; kind: " << kind << "\n; length: " << length << "\n\ni \"Wind\" 0 " << length + 1
+                         << " 0.2 800 2 0 1\n";
     fs::path baked = folder.path() / (std::string(kind) + ".ogg");
     const std::string command = "'" + (testing::dataFolder().parent_path() / "gravenhold-bake-sound").string() +
                                 "' csound '" + (testing::sourceFolder() / "sound" / "orchestra").string() + "' '" +
