@@ -3,10 +3,11 @@
 ; gain: 6
 ; length: 20
 
-i "Cicada"  0     21    0.28 5300 46 1
-i "Cicada"  2     7     0.35 4100 88 2.5
-i "Cicada"  10.5  7.5   0.3 6600 19 2.5
-; The air stirs only between the ends, where one pass fades into the next.
+; They sing steadily where one pass fades into the next, and swell in between.
+i "Cicada"  0     21    0.2 5300 46 1 0
+i "Cicada"  2.5   14.5  0.2 5300 46 2 0.4
+i "Cicada"  2     7     0.35 4100 88 2.5 0.4
+i "Cicada"  10.5  7.5   0.3 6600 19 2.5 0.4
 i "Wind"    0     21    0.2 380 1.4 0 1
 i "Wind"    2.5   14.5  0.15 380 1.4 0.2 2
 i "Fly"     2     5     0.9 185
