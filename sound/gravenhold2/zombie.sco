@@ -4,7 +4,8 @@
 ; length: 22
 
 ; The wind blows steadily where one pass fades into the next, and gusts in between.
-i "Wind"    0     23    0.03 110 1 0 1
+i "Wind"    0     23    0.025 130 1.6 0 1
+i "Wind"    0     23    0.02 600 1.5 0 1
 i "Wind"    2.5   16.5  0.03 110 1 0.5 2
 i "Voice"   2     2.8   0.9 68 98 55 0 1.8 0.7 0.75 1.12
 i "Shower"  3.2   1.6   0.25 "Bubble" 310 0.04 0.6 26
