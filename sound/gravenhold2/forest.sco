@@ -3,8 +3,8 @@
 ; gain: 3
 ; length: 26
 
-i "Wind"    0     26    0.05 2800 1.5 0.35 1
-i "Wind"    0     26    0.07 320 1.2 0.25 1
+i "Wind"    0     27    0.05 2800 1.5 0.35 1
+i "Wind"    0     27    0.07 320 1.2 0.25 1
 ; One singer near by, and another answering from farther off.
 i "Warble"  2     1.5   0.8 2500 7
 i "Warble"  7.6   1.1   0.7 2650 8
@@ -20,4 +20,4 @@ i "Repeat"  22.2  0.8   0.3 "Chirp" 4700 0.05 12 16
 i "Shower"  0     25    0.35 "Chirp" 3900 0.08 0.35 30
 ; A woodpecker.
 i "Repeat"  16    0.6   0.14 "Wood" 640 0.04 17 20
-i "Room"    0     26    0.45 1.3 5000
+i "Room"    0     27    0.45 1.3 5000

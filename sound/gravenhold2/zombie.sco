@@ -3,7 +3,10 @@
 ; gain: 7
 ; length: 22
 
-i "Wind"    0     22    0.04 110 1 0.5 1
+; The wind blows steadily where one pass fades into the next, and gusts in between.
+i "Wind"    0     23    0.025 130 1.6 0 1
+i "Wind"    0     23    0.02 600 1.5 0 1
+i "Wind"    2.5   16.5  0.03 110 1 0.5 2
 i "Voice"   2     2.8   0.9 68 98 55 0 1.8 0.7 0.75 1.12
 i "Shower"  3.2   1.6   0.25 "Bubble" 310 0.04 0.6 26
 i "Breath"  4.9   1.1   0.35 1.5 3.2 0.75 1.2 1.1
@@ -23,4 +26,4 @@ i "Scrape"  16.3  0.8   0.12 210 0.02 40
 i "Thud"    17.1  0.15  0.3 70
 i "Voice"   17.6  2.2   0.7 90 78 40 2 1.2 0.2 0.95 1.2
 i "Shower"  18.6  1.3   0.25 "Bubble" 270 0.04 0.6 22
-i "Room"    0     22    0.35 0.8 2500
+i "Room"    0     23    0.35 0.8 2500

@@ -4,8 +4,8 @@ instr Air  ; level, hertz at the start, and at the end, width, share of the note
     Emit Band(Glide(p5, p6), p7) * Wander(0.15, 25) * Swell(p8) * p4
 endin
 
-instr Wind  ; level, hertz, width (0.1 howls, 2 rushes), gusts a second, fade
-    kGust = portk(Wander(0.5, p7), 0.1 / p7, 1)
+instr Wind  ; level, hertz, width (0.1 howls, 2 rushes), gusts a second (0 blows steadily), fade
+    kGust = p7 > 0 ? portk(Wander(0.5, p7), 0.1 / max(p7, 0.001), 1) : 1
     aSound = Band(p5 * kGust, p6) + Band(p5 * 1.9 * kGust, p6) * 0.35
     Emit aSound * kGust * Hold(p8) * p4
 endin

@@ -20,7 +20,7 @@ endin
 
 instr Fan  ; level, blades a second, fade
     aChop = 1 + poscil:a(0.35, p5)
-    aRush = Band(260, 1.6) * aChop + Band(1300, 1.6) * 0.25 * aChop + Band(p5 * 8, 0.04) * 0.5
+    aRush = Band(260, 1.6) * aChop + Band(1300, 1.6) * 0.25 * aChop + Band(p5 * 8, 0.2) * 0.5
     aBearing = Band(2350, 0.01) * 0.07 * (1 + poscil:a(0.9, p5 / 7))
     Emit (aRush + aBearing) * Hold(p6) * p4 * 0.8
 endin

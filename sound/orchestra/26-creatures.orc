@@ -62,9 +62,9 @@ instr Warble  ; level, hertz, notes a second: a fluted phrase that is never the 
     Emit (poscil:a(0.4, aPitch) + poscil:a(0.02, aPitch * 2)) * aSyllables * Hold(p3 * 0.2) * p4
 endin
 
-instr Cicada  ; level, hertz, pulses a second, fade
+instr Cicada  ; level, hertz, pulses a second, fade, octaves that it swells by (0 sings steadily)
     aPulses = (0.5 + poscil:a(0.5, p6 * Wander(0.05, 2))) ^ 3
-    Emit Band(p5, 0.13) * aPulses * 2 * Wander(0.4, 1) * Hold(p7) * p4
+    Emit Band(p5, 0.13) * aPulses * 2 * Wander(p8, 1) * Hold(p7) * p4
 endin
 
 instr Fly  ; level, hertz: it comes near, circles and leaves

@@ -40,7 +40,8 @@ Take decode(const fs::path& file) {
 }
 
 /// Mixes its voices into one recording, one tick's worth of frames at each update. A real device starts a new sound
-/// wherever it happens to be in its own cycle; `lag` stands for that, in frames.
+/// wherever it happens to be in its own cycle, so one pass may begin a little later than the pass before it, or a
+/// little sooner: every other pass starts `lag` frames late.
 class RecordingAudio : public Audio {
 public:
     explicit RecordingAudio(const Take& take) : _take(take), _hop(take.rate / TICKS_PER_SECOND) {}
@@ -88,8 +89,9 @@ private:
     };
 
     std::unique_ptr<Voice> openVoice(const Sound& /*sound*/, double volume, double /*start*/) override {
-        _starts.push_back(_now + lag);
-        return std::make_unique<Recorded>(*this, volume, _now + lag);
+        const std::size_t begin = _now + (_starts.size() % 2 == 1 ? lag : 0);
+        _starts.push_back(begin);
+        return std::make_unique<Recorded>(*this, volume, begin);
     }
 
     const Take& _take;
@@ -99,37 +101,30 @@ private:
     std::vector<std::size_t> _starts;
 };
 
-/// The level of each tenth of a second, in decibels.
-std::vector<double> levels(const std::vector<float>& samples, std::size_t channels, int rate) {
-    const std::size_t window = rate / 10 * channels;
-    std::vector<double> result;
-    for (std::size_t at = 0; at + window <= samples.size(); at += window) {
-        double power = 0;
-        for (std::size_t i = at; i < at + window; ++i) power += samples[i] * samples[i];
-        result.push_back(10 * std::log10(power / static_cast<double>(window) + 1e-20));
-    }
-    return result;
-}
-
-double median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values.empty() ? 0 : values[values.size() / 2];
+/// The level of the samples from one moment to another, in decibels.
+double level(const Take& take, const std::vector<float>& samples, double from, double to) {
+    const std::size_t first = static_cast<std::size_t>(std::max(0.0, from) * take.rate) * take.channels;
+    const std::size_t last = std::min(static_cast<std::size_t>(to * take.rate) * take.channels, samples.size());
+    double power = 0;
+    for (std::size_t i = first; i < last; ++i) power += samples[i] * samples[i];
+    return 10 * std::log10(power / static_cast<double>(std::max<std::size_t>(last, first + 1) - first) + 1e-20);
 }
 
 /// An ambience keeps its calls and breaths two seconds clear of its ends, so its bed is heard alone around a join.
 struct Join {
     double before;  ///< The level in the second before the cross-fade,
     double within;  ///< in the middle of the cross-fade,
-    double after;   ///< and in the second after it: medians of tenths.
+    double after;   ///< and in the second after it.
 
-    /// How far the fade falls below the quieter of its two sides. Where the sound itself grows louder or softer across
-    /// the join, the fade only has to carry it from one level to the other.
+    /// How far the fade falls below the quieter of its two sides; below zero, how far it swells above it. The sound
+    /// on either side of a join is the same bed, so a step from one level to the other counts as a swell too.
     double dip() const { return std::min(before, after) - within; }
-    /// How far it rises above the louder side.
-    double rise() const { return within - std::max(before, after); }
 };
 
-/// Plays the loop for three passes and measures each join.
+/// A change of level that a listener would notice at the turn of a loop, either way.
+constexpr double noticeable = 0.5;
+
+/// Plays the loop for four passes and measures each join.
 std::vector<Join> joinsOf(const fs::path& file, std::size_t lag) {
     const Take take = decode(file);
     const Sound sound(file);
@@ -137,21 +132,15 @@ std::vector<Join> joinsOf(const fs::path& file, std::size_t lag) {
     LoopedSound loop(audio, sound, 1);
     audio.lag = lag;
     const int passTicks = static_cast<int>((sound.length - 1000) * TICKS_PER_SECOND / 1000);
-    for (int tick = 0; tick < 3 * passTicks + 4 * TICKS_PER_SECOND; ++tick) {
+    for (int tick = 0; tick < 4 * passTicks + 4 * TICKS_PER_SECOND; ++tick) {
         audio.tick();
         loop.step();
     }
-    const std::vector<double> tenths = levels(audio.mix(), take.channels, take.rate);
-    const auto span = [&](double from, double to) {
-        const auto first = static_cast<std::ptrdiff_t>(std::max(0.0, from * 10));
-        const auto last = std::min(static_cast<std::ptrdiff_t>(to * 10), std::ssize(tenths));
-        return std::vector<double>(tenths.begin() + first, tenths.begin() + std::max(first, last));
-    };
     std::vector<Join> joins;
     for (std::size_t i = 1; i < audio.starts().size(); ++i) {
         const double start = static_cast<double>(audio.starts()[i]) / take.rate;
-        joins.push_back(Join{median(span(start - 1, start)), median(span(start + 0.2, start + 0.8)),
-                             median(span(start + 1, start + 2))});
+        const auto at = [&](double from, double to) { return level(take, audio.mix(), start + from, start + to); };
+        joins.push_back(Join{at(-1, 0), at(0.2, 0.8), at(1, 2)});
     }
     return joins;
 }
@@ -172,60 +161,62 @@ std::vector<fs::path> ambience() {
 // The next pass may start anywhere within a tick of where the player asked for it.
 constexpr std::size_t lags[] = {0, 370, 740, 1100};
 
-/// Bakes a steady rush of air, as an ambience or as a plain loop, with the game's own orchestra.
-fs::path bakeSteadyAir(const TemporaryFolder& folder, const char* kind) {
-    const fs::path score = folder.path() / (std::string(kind) + ".sco");
-    // Either way it repeats every eight seconds; the ambience is baked a second longer for the fade.
-    const bool fades = std::string(kind) == "ambience";
-    std::ofstream(score) << "; kind: " << kind << "\n; length: " << (fades ? 9 : 8)
-                         << "\n\ni \"Wind\" 0 9 0.2 800 2 0.01 1\n";
-    fs::path baked = folder.path() / (std::string(kind) + ".ogg");
+/// Bakes one rush of air, as an ambience or as a plain loop, with the game's own orchestra. Either way it repeats every
+/// eight seconds; the ambience is baked a second longer for the fade. The air outlasts the file by its own fade, which
+/// folds onto its start.
+fs::path bakeAir(const TemporaryFolder& folder, const std::string& kind, double gusts) {
+    const std::string name = kind + std::to_string(static_cast<int>(gusts * 10));
+    const fs::path score = folder.path() / (name + ".sco");
+    const int length = kind == "ambience" ? 9 : 8;
+    std::ofstream(score) << "; kind: " << kind << "\n; length: " << length << "\n\ni \"Wind\" 0 " << length + 1
+                         << " 0.2 800 2 " << gusts << " 1\n";
+    fs::path baked = folder.path() / (name + ".ogg");
     const std::string command = "'" + (testing::dataFolder().parent_path() / "gravenhold-bake-sound").string() +
                                 "' csound '" + (testing::sourceFolder() / "sound" / "orchestra").string() + "' '" +
-                                score.string() + "' '" + baked.string() + "' '" + (folder.path() / kind).string() +
+                                score.string() + "' '" + baked.string() + "' '" + (folder.path() / name).string() +
                                 "' >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return baked;
 }
 
-TEST(LoopJoins, ASteadyAmbienceHoldsItsLevelThroughEveryCrossFade) {
-    const TemporaryFolder folder;
-    const fs::path ambience = bakeSteadyAir(folder, "ambience");
-    const fs::path plain = bakeSteadyAir(folder, "loop");
+/// The worst join over every start offset, either way: the largest dip and the largest swell (as a negative dip).
+std::pair<double, double> worstJoins(const fs::path& file) {
+    double dip = -1e9;
+    double swell = 1e9;
     for (const std::size_t lag : lags) {
-        for (const Join& join : joinsOf(ambience, lag)) {
-            std::printf("steady ambience  lag %4zu  dip %5.2f dB  rise %5.2f dB\n", lag, join.dip(), join.rise());
-            EXPECT_LT(join.dip(), 0.5) << "lag " << lag;
-            EXPECT_LT(join.rise(), 0.5) << "lag " << lag;
-        }
-        // Baked as a plain loop, the same air loses half its power in the middle of each cross-fade.
-        for (const Join& join : joinsOf(plain, lag)) {
-            std::printf("steady plain loop  lag %4zu  dip %5.2f dB\n", lag, join.dip());
-            EXPECT_GT(join.dip(), 2) << "lag " << lag;
+        const std::vector<Join> joins = joinsOf(file, lag);
+        EXPECT_GE(joins.size(), 4U) << file.filename();
+        for (const Join& join : joins) {
+            std::printf("%-20s lag %4zu  before %6.1f  within %6.1f  after %6.1f  dip %5.2f dB\n",
+                        file.filename().c_str(), lag, join.before, join.within, join.after, join.dip());
+            dip = std::max(dip, join.dip());
+            swell = std::min(swell, join.dip());
         }
     }
+    return {dip, swell};
 }
 
-/// Gusts and steady tones of the game's ambience still sway a join by a fraction of a decibel either way, as the two
-/// passes happen to fall in or out of step; over the passes a device plays, the fade must not take the sound down.
-TEST(LoopJoins, NoBakedAmbienceDipsAtItsJoin) {
-    constexpr double noticeable = 1;
+TEST(LoopJoins, ASteadyAmbienceHoldsItsLevelThroughEveryCrossFade) {
+    const TemporaryFolder folder;
+    const auto [dip, swell] = worstJoins(bakeAir(folder, "ambience", 0));
+    EXPECT_LT(dip, noticeable);
+    EXPECT_GT(swell, -noticeable);
+    // Baked as a plain loop, the same air loses half its power in the middle of each cross-fade.
+    const auto [plainDip, plainSwell] = worstJoins(bakeAir(folder, "loop", 0));
+    EXPECT_GT(plainSwell, 2);
+    // Air that gusts through the fade is louder or softer on one side of the join than on the other.
+    const auto [gustyDip, gustySwell] = worstJoins(bakeAir(folder, "ambience", 1));
+    EXPECT_TRUE(gustyDip > noticeable || gustySwell < -noticeable) << gustyDip << " " << gustySwell;
+}
+
+/// Every ambience of the game keeps the level of its bed through each join, however the passes fall.
+TEST(LoopJoins, NoBakedAmbienceDipsOrSwellsAtItsJoin) {
     const std::vector<fs::path> files = ambience();
     ASSERT_GE(files.size(), 8U);
     for (const fs::path& file : files) {
-        double sum = 0;
-        int count = 0;
-        for (const std::size_t lag : lags) {
-            const std::vector<Join> joins = joinsOf(file, lag);
-            ASSERT_GE(joins.size(), 3U);
-            for (const Join& join : joins) {
-                std::printf("%-20s lag %4zu  before %6.1f  within %6.1f  after %6.1f  dip %5.2f dB\n",
-                            file.filename().c_str(), lag, join.before, join.within, join.after, join.dip());
-                sum += join.dip();
-                ++count;
-            }
-        }
-        EXPECT_LT(sum / count, noticeable) << file.filename();
+        const auto [dip, swell] = worstJoins(file);
+        EXPECT_LT(dip, noticeable) << file.filename();
+        EXPECT_GT(swell, -noticeable) << file.filename();
     }
 }
 

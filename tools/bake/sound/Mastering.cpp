@@ -83,17 +83,13 @@ void fold(Clip& clip, std::size_t frames) {
 }
 
 /// The game fades each pass of an ambience out over its last second while the next pass, started from the beginning,
-/// fades in. So the pass ends with its first second once more, and the sound goes on the same through the fade.
-void repeatStart(Clip& clip) {
-    const std::size_t size = clip.framesIn(crossFadeSeconds) * clip.channels;
-    clip.samples.insert(clip.samples.end(), clip.samples.begin(), clip.samples.begin() + static_cast<long>(size));
-}
-
-/// The two passes are never quite in step: the next starts on the tick after the fade's first moment, and a sound
-/// device starts it when it can. The fades are straight lines, and two stretches of sound that are not in step sum
-/// to 3 dB less in the middle of the fade. So the ends of the pass are shaped for the straight fades to add up to
-/// even power: the start rises by a little over a decibel, which a first pass plays plainly, and the end holds up
-/// longer, which only a fade plays.
+/// fades in. The two passes are never quite in step: the next starts on the tick after the fade's first moment, and a
+/// sound device starts it when it can. Were the last second a copy of the first, the two would meet a few milliseconds
+/// apart, and whatever is low or tonal in them would add up or cancel by chance. So the pass goes on for its last
+/// second as the sound itself goes on, a stretch unlike the first second but of the same kind, and the two stretches
+/// add up by their power. The fades are straight lines, and two such stretches sum to 3 dB less in the middle of the
+/// fade; so the ends of the pass are shaped for the straight fades to add up to even power: the start rises by a
+/// little over a decibel, which a first pass plays plainly, and the end holds up longer, which only a fade plays.
 void shapeEnds(Clip& clip) {
     constexpr double startRise = 1.15;
     const std::size_t fade = clip.framesIn(crossFadeSeconds);
@@ -154,16 +150,11 @@ Clip master(Clip take, const Score& score) {
     removeSubsonics(take);
     if (score.kind == Kind::Effect) {
         cut(take, score.length ? take.framesIn(*score.length) : audibleFrames(take));
-    } else if (score.kind == Kind::Ambience) {
-        fold(take, take.framesIn(*score.length - crossFadeSeconds));
     } else {
         fold(take, take.framesIn(*score.length));
     }
     const double wanted = gainToStandard(take, score.kind) * amplitude(score.gain);
-    if (score.kind == Kind::Ambience) {
-        repeatStart(take);
-        shapeEnds(take);
-    }
+    if (score.kind == Kind::Ambience) shapeEnds(take);
     take.amplify(std::min(wanted, amplitude(peakBeforeEncoding) / take.peak()));
     return take;
 }
