@@ -70,7 +70,9 @@ TEST(Store, AKillInTheMiddleOfASaveLeavesTheOldRecordOrTheNew) {
         fs::remove(folder.path() / "r.json.new");
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        for (int i = round; saver == 0; ++i) store.write("r", records[i % 2]);
+        if (saver == 0) {
+            for (int i = round;; ++i) store.write("r", records[i % 2]);
+        }
         // However slowly the saver starts, it is killed soon after it has begun to write.
         for (int wait = 0; !fs::exists(folder.path() / "r.json.new") && wait < 10000; ++wait) usleep(100);
         usleep(random.below(2000));

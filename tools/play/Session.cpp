@@ -117,11 +117,16 @@ void Session::endProof(bool landed) {
     // program ends first, whatever was held then must come back.
     const std::vector<std::string> bar = laidOut(barOf(game()));
 
+    const std::string heading = "Continue after the save in " + proof->room;
     Session second(proof->store.path());
-    Script(second).run("await MainMenu\n click ElementMainGame" + module.substr(module.size() - 1) +
-                           "\n reach BlackLoad\n await MainMenu\n expect module " + module +
-                           "\n click Continue\n reach Black",
-                       "Continue");
+    try {
+        Script(second).run("await MainMenu\n click ElementMainGame" + module.substr(module.size() - 1) +
+                               "\n reach BlackLoad\n await MainMenu\n expect module " + module +
+                               "\n click Continue\n reach Black",
+                           "the second run");
+    } catch (const Failure& failure) {
+        throw Failure(heading + ": " + failure.what());
+    }
     std::vector<std::string> faults;
     const Json continued = second.game().gameData().toJson();
     for (const auto& [field, value] : proof->fields.items()) {
@@ -147,11 +152,11 @@ void Session::endProof(bool landed) {
     const bool keepsAll = std::ranges::all_of(
         bar, [&](const std::string& id) { return std::ranges::count(held, id) >= std::ranges::count(bar, id); });
     if (landed ? held != bar : !keepsAll) {
-        faults.push_back("the bar held " + listed(bar) + " and holds " + listed(laidOut(barOf(second.game()))));
+        faults.push_back("the bar held " + listed(bar) + " and holds " + listed(held));
     }
     ++_continuesProved;
     if (!faults.empty()) {
-        std::string message = "Continue after the save in " + proof->room + ":";
+        std::string message = heading + ":";
         for (const std::string& fault : faults) message += "\n  " + fault;
         throw Failure(message);
     }
