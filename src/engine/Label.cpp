@@ -81,8 +81,9 @@ void Label::render(Bitmap& target, Point at) {
     if (_alpha <= 0) return;
     if (_paintedColour != _style.text) paint();
     const int spill = _glowReach - 1;  // a wide glow may reach past the usual margin
-    const Rect written{0, 0, std::min(_picture.width(), _width + 2 * _side + spill),
-                       std::min(_picture.height(), static_cast<int>(_lines.size()) * _font.pitch() + 2 * MARGIN + spill)};
+    const Rect written{
+        0, 0, std::min(_picture.width(), _width + 2 * _side + spill),
+        std::min(_picture.height(), static_cast<int>(_lines.size()) * _font.pitch() + 2 * MARGIN + spill)};
     target.blend(_picture, written, at, _alpha);
 }
 

@@ -149,15 +149,15 @@ private:
     }
 
     void offerFuel(Point at) {
-        game.askToUse(
-            game.itemCanister, at,
-            "Are you sure you want to use the fuel on the generator?\nYou will not have any fuel left in the canister.\n\n"
-            "It will produce electricity that might come in handy.",
-            [this] {
-                data().generatorPowered = true;
-                game.play("pour"_snd);
-                useUp("canister", "I've fueled the generator.");
-            });
+        game.askToUse(game.itemCanister, at,
+                      "Are you sure you want to use the fuel on the generator?\nYou will not have any fuel left in the "
+                      "canister.\n\n"
+                      "It will produce electricity that might come in handy.",
+                      [this] {
+                          data().generatorPowered = true;
+                          game.play("pour"_snd);
+                          useUp("canister", "I've fueled the generator.");
+                      });
     }
 
     void connect() {
