@@ -36,6 +36,7 @@ ModuleRules moduleRules() {
 }
 
 constexpr int NARRATION_SIDE_MARGIN = 14;
+constexpr int QUESTION_SIDE_MARGIN = 18;  // inside the glass of the question's screen
 
 }  // namespace
 
@@ -172,9 +173,13 @@ bool Game::narrating() const {
 void Game::beforeFrame() {
     const GameData& data = gameData();
     const std::string& here = location().name();
-    // The story screens fill the scene from its left edge; keep their words clear of both sides. The pad, the
-    // consoles and the captions are laid out on the label's usual margin.
-    dialogLabel.setSideMargin(narrating() ? NARRATION_SIDE_MARGIN : Label::MARGIN);
+    // The story screens fill the scene from its left edge; keep their words clear of both sides, and a question's
+    // inside its screen. The pad, the consoles and the captions are laid out on the label's usual margin.
+    if (narrating()) {
+        dialogLabel.setSideMargin(NARRATION_SIDE_MARGIN);
+    } else {
+        dialogLabel.setSideMargin(here == "Decision" ? QUESTION_SIDE_MARGIN : Label::MARGIN);
+    }
     if (here != "Pad") {
         dialogLabel.setColor(WHITE);
     } else if (data.padOption == PadPage::Status) {

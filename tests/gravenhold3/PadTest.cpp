@@ -166,5 +166,26 @@ TEST_F(Pad, AfterTheLaboratoryIsGoneThePlayerMayStayOrLeave) {
     play(blast + "click Yes\n reach ResultsStart\n expect data playerKilled false");
 }
 
+TEST_F(Pad, TheQuestionAfterTheBlastIsWrittenOnTheGlassOfItsScreen) {
+    data().bombPlantedCrystal = true;
+    play("item pad\n await Pad\n click PadDetonate\n click PadCameraYes\n await Decision\n wait 30");
+    Bitmap picture(SCENE_SIZE);
+    game().dialogLabel.render(picture, {});
+    int left = SCENE_SIZE.width, right = -1, bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.getPixel({x, y}) == 0) continue;  // clear, or the dark glow around the letters
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+        }
+    }
+    // The glass runs from x 12 to 228 and down to row 90.
+    EXPECT_GE(left, 18);
+    EXPECT_LE(right, 222);
+    EXPECT_GT(right, 200);  // the lines still run across the glass
+    EXPECT_LT(bottom, 90);
+}
+
 }  // namespace
 }  // namespace gh::gravenhold3

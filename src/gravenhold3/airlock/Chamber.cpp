@@ -41,14 +41,14 @@ void addChamberWalls(Location& location) {
     location.add<ChamberLayer>({.name = "AirlockTlo", .sheet = "airlock"_pic, .hiddenFrame = 1});
 }
 
-void addChamberLamps(Location& location) {
+void addChamberLamps(Location& location, PictureName lights) {
     location.add<ChamberLayer>({.name = "AirlockLamps",
                                 .sheet = "airlockLamps"_pic,
                                 .alarmFrame = 1,
                                 .hiddenFrame = 2,
                                 .openToSpaceFrame = 3});
     location.add<ChamberLayer>({.name = "AirlockLights",
-                                .sheet = "airlock_Lights"_pic,
+                                .sheet = lights,
                                 .calmFrame = 5,
                                 .alarmFrame = 0,
                                 .lastAlarmFrame = 4,

@@ -43,7 +43,8 @@ private:
 };
 
 void addChamberWalls(Location& location);
-void addChamberLamps(Location& location);
+/// `lights` is the alarm's wash that is drawn over the light pass.
+void addChamberLamps(Location& location, PictureName lights = "airlock_Lights"_pic);
 
 /// The outer door, which also runs the countdown.
 class AirlockDoor : public Own<HotSpot> {

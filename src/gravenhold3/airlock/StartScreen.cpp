@@ -42,7 +42,7 @@ public:
                          .inventoryEnabled = false}) {
         addChamberWalls(*this);
         add<AirlockDoor>();
-        addChamberLamps(*this);
+        addChamberLamps(*this, "intro_Lights"_pic);  // its wash kept off the story's rows
         _intro = &add<IntroText>();
     }
 
