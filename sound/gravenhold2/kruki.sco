@@ -4,8 +4,8 @@
 ; length: 23
 
 ; It blows steadily where one pass fades into the next, and gusts and howls in between.
-i "Wind"    0     24    0.08 300 1.6 0 1
-i "Wind"    0     24    0.02 1400 1.2 0 1
+i "Wind"    0     24    0.08 300 2.2 0 1
+i "Wind"    0     24    0.026 1400 1.4 0 1
 i "Wind"    2.5   17.5  0.1 300 1 0.3 2
 i "Wind"    3     16.5  0.05 560 0.07 0.25 2.5
 i "Repeat"  2.1   1.4   1 "Crow" 440 0.36 1.9 1.8

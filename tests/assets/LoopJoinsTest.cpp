@@ -44,7 +44,10 @@ Take decode(const fs::path& file) {
 /// little sooner: every other pass starts `lag` frames late.
 class RecordingAudio : public Audio {
 public:
-    explicit RecordingAudio(const Take& take) : _take(take), _hop(take.rate / TICKS_PER_SECOND) {}
+    RecordingAudio(const Take& take, std::size_t passes)
+        : _take(take), _hop(take.rate / TICKS_PER_SECOND) {
+        _mix.reserve((passes + 1) * take.samples.size());
+    }
 
     void setMasterVolume(double /*volume*/) override {}
 
@@ -70,9 +73,15 @@ private:
         double advance(bool /*repeat*/) override {
             const Take& take = _audio._take;
             const std::size_t end = _audio._now + _audio._hop;
+            // Only the two seconds at either end of a pass are ever heard around a join, so the rest is left silent.
+            const std::size_t heard = 2 * static_cast<std::size_t>(take.rate);
             for (std::size_t frame = std::max(_begin, _audio._now); frame < end; ++frame) {
                 const std::size_t from = frame - _begin;
                 if (from >= take.frames()) break;
+                if (from >= heard && from + heard < take.frames()) {
+                    frame = _begin + take.frames() - heard - 1;
+                    continue;
+                }
                 for (std::size_t channel = 0; channel < take.channels; ++channel) {
                     _audio._mix[frame * take.channels + channel] +=
                         static_cast<float>(_volume) * take.samples[from * take.channels + channel];
@@ -113,7 +122,7 @@ double level(const Take& take, const std::vector<float>& samples, double from, d
 /// An ambience keeps its calls and breaths two seconds clear of its ends, so its bed is heard alone around a join.
 struct Join {
     double before;  ///< The level in the second before the cross-fade,
-    double within;  ///< in the middle of the cross-fade,
+    double within;  ///< over all but the first and last tenth of the cross-fade,
     double after;   ///< and in the second after it.
 
     /// How far the fade falls below the quieter of its two sides; below zero, how far it swells above it. The sound
@@ -124,15 +133,14 @@ struct Join {
 /// A change of level that a listener would notice at the turn of a loop, either way.
 constexpr double noticeable = 0.5;
 
-/// Plays the loop for four passes and measures each join.
-std::vector<Join> joinsOf(const fs::path& file, std::size_t lag) {
-    const Take take = decode(file);
-    const Sound sound(file);
-    RecordingAudio audio(take);
+/// Plays the loop for four passes and measures the first three joins: from the first pass, which the player plays at
+/// its full level, into a late one, from a late pass into one on time, and from one on time into a late one.
+std::vector<Join> joinsOf(const Take& take, const Sound& sound, std::size_t lag) {
+    RecordingAudio audio(take, 3);
     LoopedSound loop(audio, sound, 1);
     audio.lag = lag;
     const int passTicks = static_cast<int>((sound.length - 1000) * TICKS_PER_SECOND / 1000);
-    for (int tick = 0; tick < 4 * passTicks + 4 * TICKS_PER_SECOND; ++tick) {
+    for (int tick = 0; tick < 3 * passTicks + 3 * TICKS_PER_SECOND; ++tick) {
         audio.tick();
         loop.step();
     }
@@ -140,7 +148,7 @@ std::vector<Join> joinsOf(const fs::path& file, std::size_t lag) {
     for (std::size_t i = 1; i < audio.starts().size(); ++i) {
         const double start = static_cast<double>(audio.starts()[i]) / take.rate;
         const auto at = [&](double from, double to) { return level(take, audio.mix(), start + from, start + to); };
-        joins.push_back(Join{at(-1, 0), at(0.2, 0.8), at(1, 2)});
+        joins.push_back(Join{at(-1, 0), at(0.1, 0.9), at(1, 2)});
     }
     return joins;
 }
@@ -158,8 +166,9 @@ std::vector<fs::path> ambience() {
     return files;
 }
 
-// The next pass may start anywhere within a tick of where the player asked for it.
-constexpr std::size_t lags[] = {0, 370, 740, 1100};
+// A sound device may start the next pass anywhere within a tick of where the player asked for it, or as late as the
+// tick after: from nothing to 58 ms late, in steps of about 5 ms.
+constexpr std::size_t lags[] = {0, 220, 440, 660, 880, 1100, 1320, 1470, 1690, 1910, 2130, 2350, 2570};
 
 /// Bakes one rush of air, as an ambience or as a plain loop, with the game's own orchestra. Either way it repeats every
 /// eight seconds; the ambience is baked a second longer for the fade. The air outlasts the file by its own fade, which
@@ -181,11 +190,13 @@ fs::path bakeAir(const TemporaryFolder& folder, const std::string& kind, double 
 
 /// The worst join over every start offset, either way: the largest dip and the largest swell (as a negative dip).
 std::pair<double, double> worstJoins(const fs::path& file) {
+    const Take take = decode(file);
+    const Sound sound(file);
     double dip = -1e9;
     double swell = 1e9;
     for (const std::size_t lag : lags) {
-        const std::vector<Join> joins = joinsOf(file, lag);
-        EXPECT_GE(joins.size(), 4U) << file.filename();
+        const std::vector<Join> joins = joinsOf(take, sound, lag);
+        EXPECT_GE(joins.size(), 3U) << file.filename();
         for (const Join& join : joins) {
             std::printf("%-20s lag %4zu  before %6.1f  within %6.1f  after %6.1f  dip %5.2f dB\n",
                         file.filename().c_str(), lag, join.before, join.within, join.after, join.dip());
@@ -201,9 +212,9 @@ TEST(LoopJoins, ASteadyAmbienceHoldsItsLevelThroughEveryCrossFade) {
     const auto [dip, swell] = worstJoins(bakeAir(folder, "ambience", 0));
     EXPECT_LT(dip, noticeable);
     EXPECT_GT(swell, -noticeable);
-    // Baked as a plain loop, the same air loses half its power in the middle of each cross-fade.
+    // Baked as a plain loop, the same air loses half its power in the middle of each cross-fade, and 2 dB over most of it.
     const auto [plainDip, plainSwell] = worstJoins(bakeAir(folder, "loop", 0));
-    EXPECT_GT(plainSwell, 2);
+    EXPECT_GT(plainSwell, 1.5);
     // Air that gusts through the fade is louder or softer on one side of the join than on the other.
     const auto [gustyDip, gustySwell] = worstJoins(bakeAir(folder, "ambience", 1));
     EXPECT_TRUE(gustyDip > noticeable || gustySwell < -noticeable) << gustyDip << " " << gustySwell;

@@ -90,17 +90,22 @@ void fold(Clip& clip, std::size_t frames) {
 /// add up by their power. The fades are straight lines, and two such stretches sum to 3 dB less in the middle of the
 /// fade; so the ends of the pass are shaped for the straight fades to add up to even power: the start rises by a
 /// little over a decibel, which a first pass plays plainly, and the end holds up longer, which only a fade plays.
+/// The game leaves each pass after the first at the level its fade-in reached on the tick before the join, a little
+/// short of the full level: by up to a tick's step of the fade, 0.29 dB, and about half that on average. So the
+/// middle of the fade is let down by that average, and the join sits level with the passes on either side of it.
 void shapeEnds(Clip& clip) {
     constexpr double startRise = 1.15;
+    constexpr double laterPassesShortBy = 0.13;  // decibels, in the middle of the fade
     const std::size_t fade = clip.framesIn(crossFadeSeconds);
     const std::size_t end = clip.frames() - fade;
     for (std::size_t frame = 0; frame < fade; ++frame) {
         const double share = (static_cast<double>(frame) + 0.5) / static_cast<double>(fade);
         const double rising = std::min(startRise * share, 1.0);
         const double falling = std::sqrt(std::max(0.0, 1 - rising * rising));
+        const double settle = 1 - (1 - amplitude(-laterPassesShortBy)) * std::sin(std::numbers::pi * share);
         for (std::size_t channel = 0; channel < clip.channels; ++channel) {
-            clip.samples[frame * clip.channels + channel] *= static_cast<float>(rising / share);
-            clip.samples[(end + frame) * clip.channels + channel] *= static_cast<float>(falling / (1 - share));
+            clip.samples[frame * clip.channels + channel] *= static_cast<float>(settle * rising / share);
+            clip.samples[(end + frame) * clip.channels + channel] *= static_cast<float>(settle * falling / (1 - share));
         }
     }
 }
