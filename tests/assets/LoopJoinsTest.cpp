@@ -44,8 +44,7 @@ Take decode(const fs::path& file) {
 /// little sooner: every other pass starts `lag` frames late.
 class RecordingAudio : public Audio {
 public:
-    RecordingAudio(const Take& take, std::size_t passes)
-        : _take(take), _hop(take.rate / TICKS_PER_SECOND) {
+    RecordingAudio(const Take& take, std::size_t passes) : _take(take), _hop(take.rate / TICKS_PER_SECOND) {
         _mix.reserve((passes + 1) * take.samples.size());
     }
 
@@ -212,7 +211,8 @@ TEST(LoopJoins, ASteadyAmbienceHoldsItsLevelThroughEveryCrossFade) {
     const auto [dip, swell] = worstJoins(bakeAir(folder, "ambience", 0));
     EXPECT_LT(dip, noticeable);
     EXPECT_GT(swell, -noticeable);
-    // Baked as a plain loop, the same air loses half its power in the middle of each cross-fade, and 2 dB over most of it.
+    // Baked as a plain loop, the same air loses half its power in the middle of each cross-fade, and 2 dB over most of
+    // it.
     const auto [plainDip, plainSwell] = worstJoins(bakeAir(folder, "loop", 0));
     EXPECT_GT(plainSwell, 1.5);
     // Air that gusts through the fade is louder or softer on one side of the join than on the other.
