@@ -95,9 +95,19 @@ fs::path program() {
     return testing::dataFolder().parent_path() / "gravenhold";
 }
 
+// The game's windows come and go while the tests look at them: one listed by XQueryTree may be gone by the time its
+// name is read. That answer is an error, which Xlib would otherwise end the test program for.
+XErrorHandler defaultErrorHandler = nullptr;
+
+int ignoreVanishedWindows(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow) return 0;
+    return defaultErrorHandler(display, error);
+}
+
 class Desktop : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (defaultErrorHandler == nullptr) defaultErrorHandler = XSetErrorHandler(ignoreVanishedWindows);
         ASSERT_TRUE(eventually([this] { return std::ifstream(folder.path() / "display") >> _number ? true : false; }));
         _display = XOpenDisplay((':' + std::to_string(_number)).c_str());
         ASSERT_NE(_display, nullptr) << _server.output();
