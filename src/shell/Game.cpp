@@ -74,7 +74,6 @@ void Game::loop(PointF pointer, bool shown) {
     _jukebox->gameMusic.control();
     beforeFrame();
     _composer->drawGame(pointer);
-    _pressBegins = false;
     location().afterDraw();
     if (_changingLocations) locationsTransition();
     afterFrame();

@@ -34,8 +34,10 @@ public:
 
     /// One tick. A module that is not shown only finishes its curtain and lets its ambience run.
     void loop(PointF pointer, bool shown);
-    void mouseDownEv() { mouseDown = _pressBegins = true; }
-    void mouseUpEv() { mouseDown = false; }
+    void mouseDownEv() { mouseDown = true; }
+    void mouseUpEv() { endPress(); }
+    /// The rest of a press reaches every element as if the button were up, until it goes down again.
+    void endPress() { mouseDown = false; }
     void mouseClick(PointF at);
     /// The player has come back to this module: on to its main menu.
     void relaunchGame();
@@ -72,8 +74,6 @@ public:
     void delayedCall(double seconds, Callback callback);
     /// Closes input for a while.
     void lockInput(double seconds);
-    /// Whether the button went down for this tick.
-    bool pressBegins() const { return _pressBegins; }
     /// Uniform in [0, 1).
     double random();
 
@@ -198,7 +198,6 @@ private:
     std::optional<int> _nextLocationNum;
     std::string _nextLocationName;
     int _movesAsked = 0;
-    bool _pressBegins = false;
 };
 
 /// A game whose record is of the module's own type.

@@ -109,21 +109,28 @@ Turn Location::rotation(PointF at) const {
 
 void Location::autoAction(Point at, bool held) {
     held = held && !isMenu();
-    const bool pressed = held && gameReference.pressBegins();
     for (const auto& element : _elements) {
         if (!element->autoAction || !hits(*element, at)) continue;
         if (!held) {
             run(*element, at, false);
-        } else if (pressed || !element->oncePerPress) {
+        } else if (element->pressing == Pressing::Latched && !element->released) {
+            saveIfLeaving([&] { element->held(at); });
+        } else {
             run(*element, at, true);
+            if (element->pressing == Pressing::EndsPress) gameReference.endPress();
         }
     }
 }
 
 void Location::run(Element& element, Point at, bool press) {
+    element.released = !press;
+    saveIfLeaving([&] { element.action(at, press); });
+}
+
+void Location::saveIfLeaving(const Callback& call) {
     Game& game = gameReference;
     const int moves = game.movesAsked();
-    element.action(at, press);
+    call();
     // Leaving saves the game with the player still here, whether the click or the press sent him off.
     if (game.movesAsked() != moves && game.nextLocationName() != _name) game.autosave();
 }

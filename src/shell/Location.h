@@ -95,6 +95,7 @@ public:
 private:
     /// Runs an element's action, and saves the game if that has sent the player elsewhere.
     void run(Element& element, Point at, bool press);
+    void saveIfLeaving(const Callback& call);
     Element& adopt(Element* element);
     bool isMenu() const;
     bool hits(const Element& element, Point at) const;

@@ -158,4 +158,18 @@ TEST_F(TheBase, ShootingThePadlockSpendsABullet) {
     )");
 }
 
+TEST_F(TheBase, BillTakesThePillsFromAPressThatSlidesOntoHimAndWakesForAsLongAsItLasts) {
+    for (const bool slides : {false, true}) {
+        enter("gravenhold2", "Base2", {"drug"});
+        data().friendHealed = false;
+        const Point bill = on("Friend");
+        restOn({bill});
+        play("item drug");
+        slide(slides ? offEverything() : bill, bill, 90);
+        EXPECT_TRUE(data().friendHealed) << slides;
+        EXPECT_NE(element("Friend").currentFrame(), 0) << slides;  // awake
+        letGo();
+    }
+}
+
 }  // namespace gh::gravenhold2

@@ -185,4 +185,30 @@ TEST_F(Church, TheFlickerNeverDrifts) {
     EXPECT_NEAR(brightest, 0.9, 1e-9);
 }
 
+TEST_F(Shop, TheCartRattlesOnceAPressAndKeepsItsLineUpWhileThePressLasts) {
+    enter("gravenhold2", "Shop1");
+    const Point cart = on("ShopCart");
+    for (const bool slides : {false, true}) {
+        restOn({cart});
+        const long rattles = heard("cart_sound");
+        slide(slides ? offEverything() : cart, cart, 90);
+        EXPECT_EQ(heard("cart_sound"), rattles + 1) << slides;
+        EXPECT_EQ(game().mainLabel.text(), "The cart is held in place with a chain...") << slides;
+        EXPECT_GE(game().mainLabel.time(), Label::DEFAULT_HOLD - 1) << slides;
+        letGo();
+    }
+}
+
+TEST_F(Shop, APressThatSlidesFromTheCartOntoJeremyHasAWordFromHimToo) {
+    enter("gravenhold2", "Shop1");
+    const Point cart = on("ShopCart");
+    const Point jeremy = on("ShopFriend");
+    restOn({jeremy, cart});
+    const long rattles = heard("cart_sound");
+    slide(cart, jeremy, 3);
+    letGo();
+    EXPECT_EQ(heard("cart_sound"), rattles + 1);
+    EXPECT_TRUE(session.said("Hi there. I'm Jeremy."));
+}
+
 }  // namespace gh::gravenhold2

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "engine/Image.h"
@@ -161,31 +162,90 @@ TEST_F(Shell, TheFirstElementTakesTheClickAndEachOneThePress) {
     EXPECT_EQ(log, "PQa");
 }
 
-TEST_F(Shell, AOnceSpotActsOnTheTickThatTheButtonGoesDownOverItAndAHeldOneOnEveryTick) {
+/// A hot spot that writes its letter when it acts on a press, and in lower case for a tick of a press that it only
+/// hears as held.
+class Probe : public HotSpot {
+public:
+    Probe(Location& location, HitMapName hitMap, Pressing pressing, char letter, std::string& log)
+        : HotSpot(location, {.hitMap = hitMap,
+                             .onPress = true,
+                             .pressing = pressing,
+                             .effect = [&log, letter](Point) { log += letter; }}),
+          _log(log),
+          _letter(letter) {}
+
+    void held(Point /*at*/) override { _log += static_cast<char>(std::tolower(_letter)); }
+
+private:
+    std::string& _log;
+    char _letter;
+};
+
+TEST_F(Shell, AHeldPressActsAsOftenAsTheElementsPressingSays) {
     Location& location = stage("gravenhold2");
-    std::string log;
-    auto& once = location.add<HotSpot>({.hitMap = "black"_hit, .once = true, .effect = [&log](Point) { log += 'o'; }});
-    location.add<HotSpot>({.hitMap = "black"_hit, .onPress = true, .effect = [&log](Point) { log += 'h'; }});
-    const auto hold = [this](int ticks) {
+    const Point left{4, 90};
+    const Point right{235, 90};
+    const Point between{120, 90};
+    enum class Story { OnIt, OntoIt, OffAndBack, OnToTheOther, OntoItNeverRestedOn };
+    struct Case {
+        Pressing pressing;
+        Story story;
+        std::string_view log;
+    };
+    const Case cases[] = {
+        {Pressing::EveryTick, Story::OnIt, "LLL"},
+        {Pressing::EveryTick, Story::OntoIt, "LLL"},
+        {Pressing::EveryTick, Story::OffAndBack, "LLL"},
+        {Pressing::EveryTick, Story::OnToTheOther, "LRR"},
+        {Pressing::EveryTick, Story::OntoItNeverRestedOn, "LLL"},
+        // Ready again after any call without the press, each spot for itself.
+        {Pressing::Latched, Story::OnIt, "Lll"},
+        {Pressing::Latched, Story::OntoIt, "Lll"},
+        {Pressing::Latched, Story::OffAndBack, "Lll"},
+        {Pressing::Latched, Story::OnToTheOther, "LRr"},
+        {Pressing::Latched, Story::OntoItNeverRestedOn, "lll"},
+        // Done with the press for every spot, until the button goes down again.
+        {Pressing::EndsPress, Story::OnIt, "L"},
+        {Pressing::EndsPress, Story::OntoIt, "L"},
+        {Pressing::EndsPress, Story::OffAndBack, "L"},
+        {Pressing::EndsPress, Story::OnToTheOther, "L"},
+        {Pressing::EndsPress, Story::OntoItNeverRestedOn, "L"},
+    };
+    const auto holdAt = [this](std::initializer_list<std::pair<Point, int>> path) {
         session.press();
-        session.wait(ticks);
+        for (const auto& [at, ticks] : path) {
+            session.moveTo(at);
+            session.wait(ticks);
+        }
         session.release();
         session.wait(1);
     };
-    hold(4);
-    EXPECT_EQ(log, "ohhhh");
-
-    // Brought into play under a held button, it waits for the next press.
-    log.clear();
-    once.active = false;
-    session.press();
-    session.wait(1);
-    once.active = true;
-    session.wait(2);
-    session.release();
-    session.wait(1);
-    hold(1);
-    EXPECT_EQ(log, "hhhoh");
+    for (const auto& [pressing, story, expected] : cases) {
+        std::string log;
+        auto& one = location.add<Probe>("wapoint_left"_hit, pressing, 'L', log);
+        auto& other = location.add<Probe>("wapoint_right"_hit, pressing, 'R', log);
+        ASSERT_TRUE(location.marks(one, left) && !location.marks(one, between) && !location.marks(one, right));
+        ASSERT_TRUE(location.marks(other, right) && !location.marks(other, between));
+        if (story != Story::OntoItNeverRestedOn) restOn({left, right});
+        restOn({story == Story::OnIt || story == Story::OffAndBack || story == Story::OnToTheOther ? left : between});
+        switch (story) {
+            case Story::OnIt:
+                holdAt({{left, 3}});
+                break;
+            case Story::OntoIt:
+            case Story::OntoItNeverRestedOn:
+                holdAt({{between, 1}, {left, 3}});
+                break;
+            case Story::OffAndBack:
+                holdAt({{left, 1}, {between, 1}, {left, 2}});
+                break;
+            case Story::OnToTheOther:
+                holdAt({{left, 1}, {right, 2}});
+                break;
+        }
+        EXPECT_EQ(log, expected) << static_cast<int>(pressing) << " in story " << static_cast<int>(story);
+        one.active = other.active = false;
+    }
 }
 
 TEST_F(Shell, NoClickComesFromOutsideThePicture) {

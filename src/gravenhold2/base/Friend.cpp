@@ -12,7 +12,7 @@ constexpr Point ABOVE_BILL{70, 85};
 }  // namespace
 
 Friend::Friend(Location& room)
-    : ElementOf(room, {.name = "Friend", .hitMap = "friend_HM1"_hit, .captionHold = 1, .once = true}) {
+    : ElementOf(room, {.name = "Friend", .hitMap = "friend_HM1"_hit, .captionHold = 1, .pressing = Pressing::Latched}) {
     setSheet("friend"_pic,
              {{"sleep", 0}, {"wake", 1, 2, 30, End::Loop, [this] { show("sleep"); }}, {"dead", 3, 3, 10}});
 }
@@ -24,6 +24,14 @@ void Friend::update() {
 
 void Friend::action(Point at, bool press) {
     HotSpot::action(at, press);
+    stir();
+}
+
+void Friend::held(Point /*at*/) {
+    stir();
+}
+
+void Friend::stir() {
     if (data().friendHealed && !data().friendDrunk && !data().friendKilled) show("wake");
 }
 

@@ -10,9 +10,12 @@ public:
     explicit Friend(Location& room);
 
     void action(Point at, bool press) override;
+    void held(Point at) override;
     void update() override;
 
 private:
+    /// While he is eased and sober, each tick that the pointer rests on him keeps him awake.
+    void stir();
     void hover() override;
     void use(Point at) override;
     void takeOffer(Point at);

@@ -54,7 +54,7 @@ public:
         : ElementOf(location, {.name = "CrashsiteCar2",
                                .hitMap = "crashsite_car2_HM"_hit,
                                .caption = "A crashed police car",
-                               .once = true}) {
+                               .pressing = Pressing::Latched}) {
         setSheet("rurka_zamocowana"_pic, {{"brak", 0}, {"jest", 1}});
     }
 

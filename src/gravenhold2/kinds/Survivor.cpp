@@ -8,8 +8,11 @@
 namespace gh::gravenhold2 {
 
 Survivor::Survivor(Location& location, Setup setup)
-    : ElementOf(location,
-                {.name = setup.name, .hitMap = setup.hitMap, .caption = "A survivor", .captionHold = 1, .once = true}),
+    : ElementOf(location, {.name = setup.name,
+                           .hitMap = setup.hitMap,
+                           .caption = "A survivor",
+                           .captionHold = 1,
+                           .pressing = Pressing::Latched}),
       _friend(std::move(setup)) {
     setSheet(_friend.sheet, _friend.poses);
 }

@@ -37,6 +37,8 @@ public:
 private:
     void hover() override;
     void use(Point at) override;
+    /// Talk waits for the next press, but what he is offered he takes on any tick of it.
+    void held(Point at) override { takeOffer(at); }
     /// Whether the item on the pointer means anything to him.
     bool takeOffer(Point at);
     void join();

@@ -36,7 +36,7 @@ public:
                                .hitMap = "cart_HM"_hit,
                                .caption = "A shopping cart",
                                .captionHold = 1,
-                               .once = true}) {
+                               .pressing = Pressing::Latched}) {
         setSheet("cart"_pic, {{"present", 0}, {"gone", 1}});
     }
 
@@ -46,8 +46,13 @@ public:
     }
 
 private:
+    /// It rattles once a press, and is tugged at for as long as the press lasts.
     void use(Point at) override {
         game.play("cart_sound"_snd);
+        held(at);
+    }
+
+    void held(Point at) override {
         if (data().gotCar) {
             say("I don't need it, I have a car to transport heavy things.");
         } else if (game.holding("mcutter")) {

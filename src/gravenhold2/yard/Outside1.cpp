@@ -32,7 +32,10 @@ private:
 class OutsideTrap : public Own<HotSpot> {
 public:
     explicit OutsideTrap(Location& yard)
-        : ElementOf(yard, {.name = "OutsideTrap", .hitMap = "outside1_trap_HM"_hit, .captionHold = 60, .once = true}) {
+        : ElementOf(yard, {.name = "OutsideTrap",
+                           .hitMap = "outside1_trap_HM"_hit,
+                           .captionHold = 60,
+                           .pressing = Pressing::Latched}) {
         setSheet("dol1"_pic, {{"none", 0},
                               {"hole", 1},
                               {"hole_f1", 2},

@@ -65,7 +65,10 @@ private:
 class OutsideGenerator : public Own<HotSpot> {
 public:
     explicit OutsideGenerator(Location& yard)
-        : ElementOf(yard, {.name = "OutsideGenerator", .hitMap = "generator_HM"_hit, .captionHold = 60, .once = true}) {
+        : ElementOf(yard, {.name = "OutsideGenerator",
+                           .hitMap = "generator_HM"_hit,
+                           .captionHold = 60,
+                           .pressing = Pressing::Latched}) {
         setSheet("generator"_pic, {{"broken", 0},
                                    {"running", 2},
                                    {"connected", 3},

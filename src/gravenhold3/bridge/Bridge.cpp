@@ -92,7 +92,6 @@ public:
                                      .hitMap = "bridge_computer_2_HM"_hit,
                                      .caption = "Navigation console",
                                      .when = consoleOff,
-                                     .once = true,
                                      .effect = [this](Point) { useNavigation(); }});
         _comms = &add<HotSpot>({.name = "BridgeComputer3",
                                 .hitMap = "bridge_computer_3_HM"_hit,
@@ -141,6 +140,7 @@ private:
         if (game.holding("card2")) {
             data().bridgeCaptainsUnlocked = true;
             judgeCard("ACCESS GRANTED", "computer_click2"_snd);
+            game.endPress();
         } else if (game.holding("card1")) {
             judgeCard("ACCESS DENIED", "fail1"_snd);
             game.mainLabel.type("This card doesn't grant enough privileges...", 60);

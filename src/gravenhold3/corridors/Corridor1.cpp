@@ -62,10 +62,7 @@ private:
 class CorridorFuseBox : public Own<HotSpot> {
 public:
     explicit CorridorFuseBox(Location& room)
-        : ElementOf(room, {.name = "CorridorFuseBox",
-                           .hitMap = "corridor_fuse_box_HM"_hit,
-                           .caption = "A fuse box",
-                           .once = true}) {
+        : ElementOf(room, {.name = "CorridorFuseBox", .hitMap = "corridor_fuse_box_HM"_hit, .caption = "A fuse box"}) {
         setSheet("corridor_fuse_box"_pic, {{"closed", 2, 2, 5}, {"open1", 0, 0, 5}, {"open2", 1, 1, 5}});
         behindParticles = true;
     }
@@ -84,6 +81,7 @@ private:
         if (!data().fuseBoxOpen) {
             data().fuseBoxOpen = true;
             game.play("valve"_snd);
+            game.endPress();
             locationReference.updateElements();
         } else if (game.holding("fuse")) {
             game.inventory.removeItem("fuse");

@@ -8,8 +8,7 @@ namespace {
 
 class Vent : public Own<HotSpot> {
 public:
-    explicit Vent(Location& room)
-        : ElementOf(room, {.name = "Vent", .hitMap = "vent_HM"_hit, .caption = "A vent", .once = true}) {
+    explicit Vent(Location& room) : ElementOf(room, {.name = "Vent", .hitMap = "vent_HM"_hit, .caption = "A vent"}) {
         setSheet("vent"_pic, {{"closed", 0, 0, 5}, {"open", 1, 1, 5}});
         behindParticles = true;
     }
@@ -31,6 +30,7 @@ private:
         locationReference.delayedCall(1, turnScrew);
         data().ventOpen = true;
         game.selectedItem.clear();
+        game.endPress();
         // An empty line holds the key's caption back while the screws come out.
         game.mainLabel.type("");
         locationReference.updateElements();

@@ -8,7 +8,9 @@ namespace {
 class PowerCore : public Own<HotSpot> {
 public:
     explicit PowerCore(Location& location)
-        : ElementOf(location, {.name = "Engineering2Engine", .hitMap = "engineering2_engine_HM"_hit, .once = true}) {
+        : ElementOf(
+              location,
+              {.name = "Engineering2Engine", .hitMap = "engineering2_engine_HM"_hit, .pressing = Pressing::EndsPress}) {
         setSheet("engine"_pic, {{"idle", 0, 11, 2, End::Loop, [this] { game.play("enginenoise"_snd); }}});
     }
 

@@ -20,7 +20,7 @@ public:
                       .hitMap = "engineering3_sprinkels_HM"_hit,
                       .caption = "Fire sprinkler circuit access point",
                       .when = consolesOff(*this),
-                      .once = true,
+                      .pressing = Pressing::EndsPress,
                       .effect = [this](Point at) { useInlet(at); }});
         addLifeControl(*this);
         addWorkshop(*this);

@@ -46,6 +46,7 @@ Frame pageFrame(const GameData& data) {
 }
 
 void insertDisc(Game& game) {
+    game.endPress();
     if (!game.holding("disc")) return;
     game.inventory.removeItem("disc");
     game.gameData().discUsed = true;

@@ -22,9 +22,8 @@ public:
     };
 
     ConsoleScreen(Location& location, Setup setup)
-        : ElementOf(
-              location,
-              {.name = setup.name, .hitMap = setup.hitMap, .caption = setup.caption, .when = setup.when, .once = true}),
+        : ElementOf(location,
+                    {.name = setup.name, .hitMap = setup.hitMap, .caption = setup.caption, .when = setup.when}),
           _console(std::move(setup)) {
         setSheet(_console.sheet, {{"page", 0, 0, 5}});
         beforeLight = true;

@@ -17,9 +17,8 @@ public:
     };
 
     Drain(Location& location, const Setup& setup)
-        : ElementOf(
-              location,
-              {.name = setup.name, .hitMap = setup.hitMap, .caption = setup.caption, .when = setup.when, .once = true}),
+        : ElementOf(location,
+                    {.name = setup.name, .hitMap = setup.hitMap, .caption = setup.caption, .when = setup.when}),
           _text(setup.text) {}
 
 private:
@@ -36,7 +35,7 @@ private:
         } else {
             return say(_text);
         }
-        if (!_text.empty()) coolDown(*this, 1);
+        if (!_text.empty()) coolDown(*this, 1);  // or the rest of the press would talk over that line
     }
 
     std::string _text;

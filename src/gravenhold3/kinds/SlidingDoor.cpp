@@ -6,7 +6,7 @@ SlidingDoor::SlidingDoor(Location& location, const Setup& setup)
     : ElementOf(location,
                 {.name = setup.name, .hitMap = setup.closedHitMap, .caption = setup.caption, .when = setup.when}),
       _door(setup) {
-    oncePerPress = true;
+    pressing = Pressing::EndsPress;
     setSheet(setup.sheet, {{"closed", setup.closedFrame, setup.lastClosedFrame, 5}});
     addOpenSequence("open", setup.openFrame, setup.lastOpenFrame);
 }

@@ -21,9 +21,7 @@ public:
     };
 
     Supply(Location& location, Setup setup)
-        : HotSpot(
-              location,
-              {.name = setup.name, .hitMap = setup.hitMap, .caption = setup.caption, .when = setup.when, .once = true}),
+        : HotSpot(location, {.name = setup.name, .hitMap = setup.hitMap, .caption = setup.caption, .when = setup.when}),
           _stock(std::move(setup)) {}
 
 private:

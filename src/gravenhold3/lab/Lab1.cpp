@@ -66,7 +66,7 @@ public:
                           .hitMap = "lab_analyzer_HM"_hit,
                           .caption = "Chemical analyzer. I can use it to analyze components.",
                           .when = when,
-                          .once = true}),
+                          .pressing = Pressing::EndsPress}),
           _room(room) {}
 
 private:

@@ -22,6 +22,7 @@ bool tossGem(Game& game) {
     game.mainLabel.type("I've tossed the crystal in with the rest of them.", LONG_HOLD);
     game.useUpHeldItem();
     game.location().updateElements();
+    game.endPress();
     return true;
 }
 
@@ -30,8 +31,7 @@ public:
     explicit Lab2Crystals(Location& ward)
         : ElementOf(ward, {.name = "Lab2Crystals",
                            .hitMap = "lab2_crystals_HM"_hit,
-                           .caption = "This crystal is growing everywhere... ",
-                           .once = true}) {}
+                           .caption = "This crystal is growing everywhere... "}) {}
 
 private:
     void use(Point /*at*/) override {
@@ -50,8 +50,7 @@ public:
     explicit Lab2Mummy(Location& ward)
         : ElementOf(ward, {.name = "Lab2Mummy",
                            .hitMap = "lab2_mummy_HM"_hit,
-                           .caption = "We've found these mummified remains in space...",
-                           .once = true}) {
+                           .caption = "We've found these mummified remains in space..."}) {
         setSheet("lab_bomb"_pic, {{"taken", 1, 1, 5}, {"present", 0, 0, 5}});
     }
 
@@ -90,9 +89,11 @@ private:
         setPlanted(false);
     }
 
+    /// Ends the press, which would otherwise go on to undo what it has just done.
     void setPlanted(bool planted) {
         data().bombPlantedCrystal = planted;
         locationReference.updateElements();
+        game.endPress();
     }
 };
 

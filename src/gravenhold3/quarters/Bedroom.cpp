@@ -36,7 +36,7 @@ public:
                                .hitMap = "bedroom_switch_HM"_hit,
                                .caption = "Light switch",
                                .when = [this] { return !data().bedroomLight; },
-                               .once = true}) {
+                               .pressing = Pressing::EndsPress}) {
         setSheet("bedroom_switch"_pic, {{"idle", 0, 0, 5}});
         behindParticles = beforeLight = true;
     }

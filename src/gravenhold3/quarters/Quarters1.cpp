@@ -120,10 +120,9 @@ public:
 class QuartersBlood : public Own<HotSpot> {
 public:
     explicit QuartersBlood(Location& location)
-        : ElementOf(location, {.name = "QuartersBlood",
-                               .hitMap = "mess1_dead_HM"_hit,
-                               .caption = "So much blood everywhere...",
-                               .once = true}) {}
+        : ElementOf(
+              location,
+              {.name = "QuartersBlood", .hitMap = "mess1_dead_HM"_hit, .caption = "So much blood everywhere..."}) {}
 
     void update() override { active = data().fuseUsed; }
 

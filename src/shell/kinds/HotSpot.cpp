@@ -10,8 +10,8 @@ HotSpot::HotSpot(Location& location, Setup setup)
       _effect(std::move(setup.effect)) {
     setHitMap(setup.hitMap);
     active = true;
-    autoAction = setup.onPress || setup.once || !_caption.empty();
-    oncePerPress = setup.once;
+    autoAction = setup.onPress || setup.pressing != Pressing::EveryTick || !_caption.empty();
+    pressing = setup.pressing;
 }
 
 void HotSpot::action(Point at, bool press) {

@@ -4,8 +4,8 @@
 
 namespace gh {
 
-/// Something to click or press. One with a caption shows it under the pointer and acts on the press, on every tick
-/// that the button is held unless it acts once a press; one without acts on the click.
+/// Something to click or press. One with a caption shows it under the pointer and acts on the press, as often as its
+/// `pressing` says; one without acts on the click.
 class HotSpot : public GameElement {
 public:
     struct Setup {
@@ -15,7 +15,7 @@ public:
         int captionHold = Label::DEFAULT_HOLD;
         bool onPress = false;  ///< Acts on the press even without a caption.
         Condition when;        ///< If given, each update makes the spot active only while this holds.
-        bool once = false;     ///< Acts on the press, once however long the button is held.
+        Pressing pressing = Pressing::EveryTick;  ///< Anything else also makes it act on the press.
         std::function<void(Point at)> effect;
     };
 
