@@ -99,6 +99,28 @@ TEST_F(Hut, TheWindowRestsBetweenClicksAndItsLatchWorksUnderPlanks) {
     EXPECT_EQ(game().location().ambientLight, 0.4);
 }
 
+TEST_F(Hut, PlanksHeldAnywhereOnTheShutShuttersGoOnTheWindowAndOnlyTheBoltTurnsTheLatch) {
+    enter("gravenhold1", "Room3", {"planks"});
+    // Scene points over the shutters' face, both halves, clear of the bolt at the top and the sill below.
+    const char* shutters[] = {"66,60", "72,56", "78,66", "92,60", "84,52", "100,64", "68,52", "103,45"};
+    for (const bool latched : {false, true}) {
+        for (const char* at : shutters) {
+            play(std::string("set windowClosed true\nset windowLocked ") + (latched ? "true" : "false") +
+                 "\nuse planks on " + at +
+                 "\nexpect data boardsWindowPlaced true\nexpect lacks planks\nexpect data windowLocked " +
+                 (latched ? "true" : "false") + "\nclick ElementRoom3Planks\nexpect holds planks\nwait 30\n");
+        }
+    }
+    // The bolt's rod, where it lies in both of its positions, turns the latch.
+    play(R"(
+        set windowLocked false
+        click 80,43
+        expect data windowLocked true
+        click 80,43
+        expect data windowLocked false
+    )");
+}
+
 TEST_F(Hut, AClickOnADrawersFrontMovesThatDrawerAloneWhateverTheOthersShow) {
     enter("gravenhold1", "Room3");
     data().tinderboxTaken = true;
