@@ -58,7 +58,7 @@ void continueGame(Game& game) {
     game.loadKeepingPreferences();
     game.changeMusic();
     rebuildInventory(game);
-    game.goThroughBlack(game.locations().at(game.gameData().savedLocation)->name(), Pace::Slow);
+    game.goThroughBlack(game.resume(game.gameData()), Pace::Slow);
 }
 
 }  // namespace gh::gravenhold2

@@ -51,6 +51,8 @@ public:
     void showCaption(const GameElement& element, std::string_view caption, int hold) override;
     void refreshItems() override;
     bool narrating() const override;
+    /// A save names the room being left but holds the state of the moment after, which may not be playable there.
+    std::string resume(gh::GameData& record) const override;
 
     InventoryItem& itemOptions = registerItem("options", "[Game options]", "icons/cogwheel"_pic);
     InventoryItem& itemKey = registerItem("key", "A key", "icons/key2"_pic, "keypick01"_snd);

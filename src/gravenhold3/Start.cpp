@@ -79,14 +79,12 @@ void rebuildBar(Game& game) {
     game.inventory.arrangeItems();
 }
 
-std::string_view roomToResumeIn(const Game& game) {
-    const std::string& saved = game.locations().at(game.gameData().savedLocation)->name();
-    if (saved == "EngineeringDoor1" || saved == "EngineeringDoor2") return "Corridor1";
-    return saved;
-}
+}  // namespace
 
-/// A save names the room being left but holds the state of the moment after, which may not be playable there.
-void makeResumable(GameData& data, std::string_view room) {
+std::string Game::resume(gh::GameData& record) const {
+    auto& data = static_cast<GameData&>(record);
+    std::string room = gh::Game::resume(data);
+    if (room == "EngineeringDoor1" || room == "EngineeringDoor2") room = "Corridor1";
     if (data.suitON && std::ranges::count(ROOMS_FOR_THE_SUIT, room) == 0) {
         data.suitON = false;
         data.airlocokExtClosed = true;
@@ -100,9 +98,8 @@ void makeResumable(GameData& data, std::string_view room) {
     // The plate's particles are not saved, and those in memory may have been cut since.
     data.engineeringParticlesGenerated = false;
     data.ending = data.labDestroyed = data.shipDestroyed = data.playerKilled = false;
+    return room;
 }
-
-}  // namespace
 
 void startNewGame(Game& game) {
     game.changeMusic();
@@ -119,10 +116,7 @@ void startNewGame(Game& game) {
 void continueGame(Game& game) {
     game.loadKeepingPreferences();
     game.changeMusic();
-    GameData& data = game.gameData();
-
-    const std::string_view room = roomToResumeIn(game);
-    makeResumable(data, room);
+    const std::string room = game.resume(game.gameData());
     rebuildBar(game);
     dressItems(game);
     game.goThroughBlack(room, Pace::Slow);

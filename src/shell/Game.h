@@ -125,6 +125,11 @@ public:
     void load();
     /// Continue's load: the saved record, but the volume and brightness now in use.
     void loadKeepingPreferences();
+    /// Readies a loaded record to be played on, and names the room that Continue goes on in. Unless the module says
+    /// otherwise, the record stays as it was saved, in the room that was being left.
+    virtual std::string resume(GameData& record) const;
+    /// An empty record of the module's own type.
+    std::shared_ptr<GameData> freshRecord() const { return _makeData(); }
     /// The record that was last saved or loaded; none if there is no saved game.
     const GameData* savedRecord() const;
     bool canContinue() const;

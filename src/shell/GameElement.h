@@ -38,6 +38,16 @@ public:
     bool displayLabel = true;
 };
 
+/// Takes an element out of play for a while, mostly to keep a held button from repeating its effect. Afterwards the
+/// element's own `update` has the last word, since a console may have been opened over it in the meantime.
+inline void coolDown(GameElement& element, double seconds) {
+    element.active = false;
+    element.locationReference.delayedCall(seconds, [&element] {
+        element.active = true;
+        element.update();
+    });
+}
+
 /// An element of one module, which sees that module's game and record. `Kind` may be any of the shell's kinds.
 template <typename ModuleGame, typename Kind = GameElement>
 class ElementOf : public Kind {

@@ -55,6 +55,10 @@ void Game::autosave() {
     save();
 }
 
+std::string Game::resume(GameData& record) const {
+    return locations().at(record.savedLocation)->name();
+}
+
 void Game::load() {
     if (std::shared_ptr<GameData> stored = _savedData->load()) {
         stored->currentLocation = _gameData->currentLocation;

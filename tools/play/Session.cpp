@@ -71,30 +71,6 @@ std::string listed(const std::vector<std::string>& words) {
     return list;
 }
 
-/// What Continue sets back on purpose, so that the game can go on where it was saved.
-struct Resumption {
-    /// Field, and the value it may come back with: a value, or a string naming the saved field it takes.
-    std::vector<std::pair<std::string, Json>> setBack;
-    std::vector<std::pair<std::string, std::string>> otherRoom;
-};
-
-const Resumption& resumptionOf(std::string_view module) {
-    static const Resumption none;
-    static const Resumption ship{.setBack = {{"suitON", false},
-                                             {"airlocokExtClosed", true},
-                                             {"airlocokIntClosed", false},
-                                             {"airlocokPressure", true},
-                                             {"labOption", 0},
-                                             {"airTime", "previousAir"},
-                                             {"engineeringParticlesGenerated", false},
-                                             {"ending", false},
-                                             {"labDestroyed", false},
-                                             {"shipDestroyed", false},
-                                             {"playerKilled", false}},
-                                 .otherRoom = {{"EngineeringDoor1", "Corridor1"}, {"EngineeringDoor2", "Corridor1"}}};
-    return module == "gravenhold3" ? ship : none;
-}
-
 }  // namespace
 
 void Session::proveContinueAfter(const Game& saved) {
@@ -112,7 +88,11 @@ void Session::proveContinueAfter(const Game& saved) {
 void Session::endProof(bool landed) {
     const std::unique_ptr<Proof> proof = std::move(_proof);
     const std::string module(_launcher->moduleName());
-    const Resumption& resumption = resumptionOf(module);
+    // What Continue is to make of the record, by the game's own rule.
+    const std::shared_ptr<GameData> resumable = game().freshRecord();
+    resumable->readJson(proof->fields);
+    const std::string room = game().resume(*resumable);
+    const Json expected = resumable->toJson();
     // Taken once the move has landed, since an item may be on its way into the bar when the game is saved. If the
     // program ends first, whatever was held then must come back.
     const std::vector<std::string> bar = laidOut(barOf(game()));
@@ -130,20 +110,10 @@ void Session::endProof(bool landed) {
     std::vector<std::string> faults;
     const Json continued = second.game().gameData().toJson();
     for (const auto& [field, value] : proof->fields.items()) {
-        if (field == "currentLocation" || field == "returnLocation" || continued[field] == value) continue;
-        const auto setBack = std::ranges::find(resumption.setBack, field, &std::pair<std::string, Json>::first);
-        if (setBack != resumption.setBack.end()) {
-            const Json& allowed =
-                setBack->second.is_string() ? proof->fields[setBack->second.get<std::string>()] : setBack->second;
-            if (continued[field] == allowed) continue;
-        }
+        if (field == "currentLocation" || field == "returnLocation" || continued[field] == expected[field]) continue;
         faults.push_back(field + " was saved as " + value.dump() + " and comes back as " + continued[field].dump());
     }
 
-    std::string room = proof->room;
-    for (const auto& [saved, other] : resumption.otherRoom) {
-        if (saved == room) room = other;
-    }
     const std::string resumed = second.game().gameData().returnLocation;
     if (resumed != room) faults.push_back("the game goes on in " + resumed + " instead");
     second.waitUntil(resumed,

@@ -31,8 +31,7 @@ private:
     void use(Point /*at*/) override {
         if (!data().baseHatchUnlocked) {
             game.play("metalbang"_snd);
-            active = false;
-            locationReference.delayedCall(1, [this] { active = !data().ending; });
+            coolDown(*this, 1);
             say("It's locked.", 1);
         } else if (!data().baseHatchOpen) {
             data().baseHatchOpen = true;

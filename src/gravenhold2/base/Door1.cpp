@@ -32,8 +32,7 @@ void Door1::use(Point /*at*/) {
         open();
     }
     disableLabel();
-    active = false;
-    locationReference.delayedCall(0.25, [this] { active = !data().ending; });
+    coolDown(*this, 0.25);
 }
 
 void Door1::turnKey() {

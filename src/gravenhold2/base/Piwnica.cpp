@@ -27,8 +27,7 @@ private:
         game.play("valve"_snd);
         if (!data().baseHatchOpen) game.play("slideClose"_snd, 1, 800);
         locationReference.updateElements();
-        active = false;
-        locationReference.delayedCall(0.5, [this] { active = true; });
+        coolDown(*this, 0.5);
     }
 };
 

@@ -24,8 +24,7 @@ private:
         } else {
             game.play("car_start_fail"_snd);
             say("No fuel...");
-            active = false;
-            locationReference.delayedCall(3, [this] { active = true; });
+            coolDown(*this, 3);
         }
     }
 

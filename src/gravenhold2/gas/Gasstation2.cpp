@@ -38,8 +38,7 @@ private:
     void rattle(std::string_view text, SoundName sound) {
         say(text);
         game.play(sound);
-        active = false;
-        locationReference.delayedCall(1, [this] { active = true; });
+        coolDown(*this, 1);
     }
 };
 

@@ -1,5 +1,4 @@
 #include "gravenhold3/airlock/Chamber.h"
-#include "gravenhold3/kinds/CoolDown.h"
 
 namespace gh::gravenhold3 {
 namespace {

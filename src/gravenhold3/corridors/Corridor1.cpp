@@ -1,7 +1,6 @@
 // The stern end: engineering, the laboratory, and the fuse box of the mess hall.
 
 #include "gravenhold3/corridors/Corridor.h"
-#include "gravenhold3/kinds/CoolDown.h"
 #include "gravenhold3/kinds/SlidingDoor.h"
 
 namespace gh::gravenhold3 {

@@ -1,7 +1,6 @@
 // The padded bay in front of the escape pod.
 
 #include "gravenhold3/corridors/Corridor.h"
-#include "gravenhold3/kinds/CoolDown.h"
 #include "gravenhold3/kinds/SlidingDoor.h"
 
 namespace gh::gravenhold3 {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "gravenhold3/Locations.h"
-#include "gravenhold3/kinds/CoolDown.h"
 
 namespace gh::gravenhold3 {
 

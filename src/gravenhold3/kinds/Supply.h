@@ -1,6 +1,5 @@
 #pragma once
 
-#include "gravenhold3/kinds/CoolDown.h"
 #include "shell/kinds/HotSpot.h"
 
 namespace gh::gravenhold3 {

@@ -1,4 +1,3 @@
-#include "gravenhold3/kinds/CoolDown.h"
 #include "gravenhold3/kinds/CrewLog.h"
 #include "gravenhold3/kinds/Drain.h"
 #include "gravenhold3/kinds/Room.h"

@@ -5,7 +5,6 @@
 
 #include "gravenhold3/kinds/ConsoleOption.h"
 #include "gravenhold3/kinds/ConsoleScreen.h"
-#include "gravenhold3/kinds/CoolDown.h"
 
 namespace gh::gravenhold3 {
 namespace {

@@ -1,6 +1,5 @@
 // The bunk room, where the suit is waiting.
 
-#include "gravenhold3/kinds/CoolDown.h"
 #include "gravenhold3/kinds/Flicker.h"
 #include "gravenhold3/kinds/Locker.h"
 #include "gravenhold3/kinds/Room.h"

@@ -2,7 +2,6 @@
 
 #include "gravenhold3/kinds/ConsoleOption.h"
 #include "gravenhold3/kinds/ConsoleScreen.h"
-#include "gravenhold3/kinds/CoolDown.h"
 #include "gravenhold3/kinds/Flicker.h"
 #include "gravenhold3/kinds/Room.h"
 #include "gravenhold3/kinds/SlidingDoor.h"
