@@ -94,8 +94,7 @@ TEST_F(Ending, EveryStoryShowsWholeAboveItsPicture) {
             for (std::size_t i = 0; i < DEEDS.size(); ++i) run.*DEEDS[i] = (done >> i & 1U) != 0;
 
             std::string story;
-            for (run.endText = step::Opening; run.endText < step::Told;)
-                story += tellEnding(run);
+            for (run.endText = step::Opening; run.endText < step::Told;) story += tellEnding(run);
             expectFits(story, STORY_LINES);
             std::string epilogue;
             for (run.endText = step::Rescue; run.endText < step::Medals;) epilogue += tellEnding(run);
