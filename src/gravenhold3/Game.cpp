@@ -37,6 +37,7 @@ ModuleRules moduleRules() {
 
 constexpr int NARRATION_SIDE_MARGIN = 14;
 constexpr int QUESTION_SIDE_MARGIN = 18;  // inside the glass of the question's screen
+constexpr int LAB_PLATE_REACH = 4;
 
 }  // namespace
 
@@ -180,6 +181,8 @@ void Game::beforeFrame() {
     } else {
         dialogLabel.setSideMargin(here == "Decision" ? QUESTION_SIDE_MARGIN : Label::MARGIN);
     }
+    // The laboratory's scan report lands on the busy back wall: it gets a dark plate of its own.
+    dialogLabel.setGlowReach(here == "Lab1" ? LAB_PLATE_REACH : 1);
     if (here != "Pad") {
         dialogLabel.setColor(WHITE);
     } else if (data.padOption == PadPage::Status) {

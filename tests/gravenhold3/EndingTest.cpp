@@ -76,13 +76,16 @@ protected:
     }
 };
 
-TEST_F(Ending, NoClickTellsMoreThanTheScreenShows) {
-    static constexpr std::size_t LINES_UNDER_THE_HEADER = 12;
+TEST_F(Ending, EveryStoryShowsWholeAboveItsPicture) {
+    // Under the header the screen holds 12 lines, but the fate's picture drifts past from row 126 down: the pilot's
+    // story has to end above it. The epilogue has the screen to itself.
+    static constexpr std::size_t STORY_LINES = 9;
+    static constexpr std::size_t EPILOGUE_LINES = 12;
     begin();  // the story is laid out as its screen lays it out, clear of the sides
     constexpr std::array DEEDS{&GameData::airlockTrap, WEAKENED, LAB, SHIP, KILLED, TRUTH, GEM};
-    const auto expectFits = [this](const std::string& text) {
+    const auto expectFits = [this](const std::string& text, std::size_t most) {
         game().dialogLabel.setText(text);
-        EXPECT_LE(game().dialogLabel.lines().size(), LINES_UNDER_THE_HEADER) << text;
+        EXPECT_LE(game().dialogLabel.lines().size(), most) << text;
     };
     for (const int air : {0, 60}) {
         for (unsigned done = 0; done < 1U << DEEDS.size(); ++done) {
@@ -90,22 +93,26 @@ TEST_F(Ending, NoClickTellsMoreThanTheScreenShows) {
             run.airTime = air;
             for (std::size_t i = 0; i < DEEDS.size(); ++i) run.*DEEDS[i] = (done >> i & 1U) != 0;
 
-            for (run.endText = step::Opening; run.endText < step::Told;) expectFits(tellEnding(run));
+            std::string story;
+            for (run.endText = step::Opening; run.endText < step::Told;) story += tellEnding(run);
+            expectFits(story, STORY_LINES);
             std::string epilogue;
             for (run.endText = step::Rescue; run.endText < step::Medals;) epilogue += tellEnding(run);
-            expectFits(epilogue);
+            expectFits(epilogue, EPILOGUE_LINES);
         }
     }
 }
 
-TEST_F(Ending, TheLongestStoryScrollsUnderItsHeader) {
+TEST_F(Ending, TheLongestStoryKeepsItsFirstLineUnderTheHeader) {
     for (const auto deed : {WEAKENED, SHIP, TRUTH, KILLED, GEM}) data().*deed = true;
     begin();
     while (data().endText != step::Told) play("click ResultText");
     play("wait 300");
     const auto& lines = game().dialogLabel.lines();
-    ASSERT_EQ(lines.size(), 14U);
+    ASSERT_GE(lines.size(), 3U);
     EXPECT_EQ(lines.front(), "Ship's contamination level: 0% \n");
+    EXPECT_EQ(lines[2].substr(0, 16), "Something aboard");
+    EXPECT_EQ(lines.back(), "The charges consumed me together with the crystal.\n");
     play(R"(
         click ResultText
         await ResultWin

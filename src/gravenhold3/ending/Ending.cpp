@@ -29,22 +29,22 @@ std::string tellRecipe(GameData& data) {
     }
     data.zombies -= RECIPE_CLEANS;
     data.endText = step::Bomb;
-    return "Dr. Zodevode's recipe worked. It left the crystal weakened, and for once it could be hurt.\n";
+    return "Dr. Zodevode's recipe worked. The crystal could be hurt.\n";
 }
 
 std::string tellBomb(GameData& data) {
     data.endText = step::Truth;
-    const std::string attempt = "I tried to destroy it with a bomb, ";
+    const std::string attempt = "I tried to destroy it with a bomb";
     if (data.labDestroyed) {
         data.zombies -= LAB_BLAST_CLEANS;
         return attempt +
-               "laid in the very nest that it had grown from.\n"
+               ", laid in its own nest.\n"
                "The laboratory was obliterated. Was that enough?\n";
     }
     if (data.shipDestroyed) {
         data.zombies -= SHIP_BLAST_CLEANS;
         return attempt +
-               "and to be sure I blew up the whole ship.\n"
+               ": I blew up the whole ship.\n"
                "The blast left nothing behind. Or so I hoped.\n";
     }
     return "But I had no idea how to destroy it.\n";
@@ -60,20 +60,19 @@ std::string tellFate(GameData& data) {
                    : "The rescue ship picked up my escape pod. They were so glad to find someone alive.\n";
     }
     if (!data.playerKilled) {
-        return "I knew what I carried. I left the ship all the same, and waited to be saved.\n"
+        return "I knew what I carried. I left the ship to wait for rescue.\n"
                "The rescue ship picked up my escape pod.\n";
     }
     data.zombies -= SACRIFICE_CLEANS;
     return "There was no way out for me, so I did what had to be done.\n"
-           "The charges consumed me together with the crystal, and at last the humming stopped.\n";
+           "The charges consumed me together with the crystal.\n";
 }
 
 std::string tellTruth(GameData& data) {
     if (data.bedroomAstronaut) {
         data.endText = step::Fate;
-        return "In the bunk room I learned the truth. The hands that killed them were mine.\n"
-               "The crystal had possessed me. It spreads by sound, a vibration almost too quiet to hear, and it was "
-               "growing inside my body.\n";
+        return "In the bunk room I learned the truth. My hands killed them.\n"
+               "The crystal possessed me by a hum, and it grew inside me.\n";
     }
     const std::string opening = data.labDestroyed || data.shipDestroyed ? "Still" : "Even worse";
     return opening + ", I never learned the entire truth.\n" + tellFate(data);
