@@ -14,21 +14,36 @@ constexpr double FADE_STEP = 0.05;
 Label::Label(Size size, const Font& font, LabelStyle style, Listener listener)
     : _font(font), _style(style), _listener(std::move(listener)), _picture(size) {}
 
-void Label::type(std::string_view text, int hold) {
+void Label::type(std::string_view text, int hold, std::string_view whole) {
     _time = hold;
-    setText(text);
+    setText(text, whole);
 }
 
-void Label::setText(std::string_view text) {
-    if (text != _text) {
+void Label::setText(std::string_view text, std::string_view whole) {
+    const bool ofWhole = whole.size() > text.size() && whole.starts_with(text);
+    const std::string newWhole = ofWhole ? std::string(whole) : std::string();
+    if (text != _text || newWhole != _whole) {
         _text = std::string(text);  // the new text may be a part of the old one
+        _whole = newWhole;
         wrap();
     }
     if (_listener) _listener(*this);
 }
 
 void Label::wrap() {
-    _lines = _font.wrap(_text, _picture.width() - 2 * _side);
+    const int width = _picture.width() - 2 * _side;
+    if (_whole.empty()) {
+        _lines = _font.wrap(_text, width);
+    } else {
+        // The whole's lines, cut off where the text ends.
+        _lines.clear();
+        std::size_t start = 0;
+        for (const std::string_view line : _font.wrap(_whole, width)) {
+            if (start >= _text.size()) break;
+            _lines.push_back(std::string_view(_text).substr(start, line.size()));
+            start += line.size();
+        }
+    }
     _width = 0;
     for (const std::string_view line : _lines) _width = std::max(_width, _font.width(line));
     _paintedColour.reset();

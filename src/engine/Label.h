@@ -26,14 +26,18 @@ public:
     /// The listener hears of every text that the label is given.
     Label(Size size, const Font& font, LabelStyle style = {}, Listener listener = {});
 
-    /// Replaces the text at the present opacity and holds it for `hold` ticks after it has faded in.
-    void type(std::string_view text, int hold = DEFAULT_HOLD);
+    /// Replaces the text at the present opacity and holds it for `hold` ticks after it has faded in. A text that is
+    /// being typed out may name the whole it will become: it is then broken into lines where the whole will be, so that
+    /// a half-typed word does not start at the end of one line and jump to the next.
+    void type(std::string_view text, int hold = DEFAULT_HOLD, std::string_view whole = {});
     /// Advances the fade by one step and draws the box with its corner at `at`. Call it once a tick.
     void render(Bitmap& target, Point at);
 
     const std::string& text() const { return _text; }
     /// Replaces the text and leaves the fade as it is.
-    void setText(std::string_view text);
+    void setText(std::string_view text, std::string_view whole = {});
+    /// The whole that the text is the start of, or the text itself.
+    std::string_view whole() const { return _whole.empty() ? std::string_view(_text) : std::string_view(_whole); }
     /// The wrapped lines, each with its line break; valid until the text changes.
     const std::vector<std::string_view>& lines() const { return _lines; }
     /// The width to centre the label by: its widest line, and whatever the side margin adds to the usual one.
@@ -62,6 +66,7 @@ private:
     LabelStyle _style;
     Listener _listener;
     std::string _text;
+    std::string _whole;  ///< Empty, or what the text will become once typed out.
     std::vector<std::string_view> _lines;
     int _width = 0;
     int _side = MARGIN;

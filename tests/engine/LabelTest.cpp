@@ -100,6 +100,41 @@ TEST_F(Labels, WrapBetweenWordsAndLoseNoCharacter) {
     EXPECT_EQ(label.lines()[1], "A line of its own.\n");
 }
 
+TEST_F(Labels, AHalfTypedTextBreaksWhereItsWholeWillBreak) {
+    std::string whole = "Facing the enemy, you drew your gun.\n";
+    for (int i = 0; i < 6; ++i) whole += "Blam! ";
+    whole += "You shot 2 meat-craving freaks right in the head.\nClick! You ran out of ammo...\n";
+    label.type(whole);
+    const std::vector<std::string> wholeLines(label.lines().begin(), label.lines().end());
+    ASSERT_GE(wholeLines.size(), 4U);
+
+    int jumpsWithoutTheWhole = 0;
+    for (std::size_t typed = 1; typed < whole.size(); ++typed) {
+        const std::string_view part = std::string_view(whole).substr(0, typed);
+        label.type(part);
+        const std::vector<std::string> alone(label.lines().begin(), label.lines().end());
+        label.type(part, Label::DEFAULT_HOLD, whole);
+        EXPECT_EQ(label.text(), part);
+        EXPECT_EQ(label.whole(), whole);
+
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < label.lines().size(); ++i) {
+            ASSERT_LT(i, wholeLines.size());
+            EXPECT_EQ(label.lines()[i], std::string_view(wholeLines[i]).substr(0, typed - start)) << typed;
+            start += wholeLines[i].size();
+        }
+        EXPECT_GE(start, typed);
+        if (alone != std::vector<std::string>(label.lines().begin(), label.lines().end())) ++jumpsWithoutTheWhole;
+    }
+    // Laid out alone, the last word of a full line starts on it and then jumps to the next.
+    EXPECT_GT(jumpsWithoutTheWhole, 0);
+
+    // A text that is not the start of the named whole is laid out on its own.
+    label.type("Something else entirely.", Label::DEFAULT_HOLD, whole);
+    EXPECT_EQ(label.whole(), "Something else entirely.");
+    ASSERT_EQ(label.lines().size(), 1U);
+}
+
 TEST_F(Labels, ASideMarginKeepsTheTextOffTheEdgesAndTheCentreWhereItWas) {
     const auto inkedColumns = [this] {
         int first = SCENE_SIZE.width, last = -1;

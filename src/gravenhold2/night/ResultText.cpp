@@ -98,10 +98,11 @@ void ResultText::present(const std::string& typed) {
     const int undead = _displayedZombies.follow(data().zombies, doneTyping());
     if (data().endText < step::Silence) {
         constexpr std::size_t HEADER_LINES = 2;
-        game.dialogLabel.type("Undead: " + std::to_string(undead) + "\n\n" + typed);
+        const std::string header = "Undead: " + std::to_string(undead) + "\n\n";
+        game.dialogLabel.type(header + typed, Label::DEFAULT_HOLD, header + story());
         scrollToNewest(game.dialogLabel, HEADER_LINES);
     } else {
-        game.dialogLabel.type(typed);
+        game.dialogLabel.type(typed, Label::DEFAULT_HOLD, story());
         scrollToNewest(game.dialogLabel);
     }
 }

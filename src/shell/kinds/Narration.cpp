@@ -8,11 +8,18 @@ void scrollToNewest(Label& label, std::size_t headerLines) {
     if (lines.size() <= LINES_SHOWN) return;
 
     const std::size_t firstKept = headerLines + lines.size() - LINES_SHOWN;
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i < headerLines || i >= firstKept) text += lines[i];
+    std::size_t cutFrom = 0;
+    std::size_t cutTo = 0;
+    for (std::size_t i = 0; i < firstKept; ++i) {
+        (i < headerLines ? cutFrom : cutTo) += lines[i].size();
     }
-    label.setText(text);
+    cutTo += cutFrom;
+    // The same lines go from the whole, so that the rest of a half-typed text still breaks where it will.
+    const auto cut = [&](std::string_view from) {
+        return std::string(from.substr(0, cutFrom)) + std::string(from.substr(cutTo));
+    };
+    const std::string whole = cut(label.whole());
+    label.setText(cut(label.text()), whole);
 }
 
 int StoryCounter::follow(int value, bool doneTyping) {
@@ -52,7 +59,7 @@ void Narration::draw(Bitmap& target) {
 }
 
 void Narration::present(const std::string& typed) {
-    gameReference.dialogLabel.type(typed);
+    gameReference.dialogLabel.type(typed, Label::DEFAULT_HOLD, story());
 }
 
 void Narration::startTyping() {

@@ -43,6 +43,8 @@ protected:
     void stopTyping();
     void tell(std::string_view paragraph) { _story += paragraph; }
     bool doneTyping() const { return _doneTyping; }
+    /// The paragraph being typed, whole.
+    const std::string& story() const { return _story; }
 
 private:
     void loop();
