@@ -33,10 +33,11 @@ void ResultText::present(const std::string& typed) {
     if (_first == step::Opening) {
         constexpr std::size_t HEADER_LINES = 2;
         const int level = _displayedZombies.follow(data().zombies, doneTyping());
-        label.type("Ship's contamination level: " + std::to_string(level) + "% \n \n" + typed);
+        const std::string header = "Ship's contamination level: " + std::to_string(level) + "% \n \n";
+        label.type(header + typed, Label::DEFAULT_HOLD, header + story());
         scrollToNewest(label, HEADER_LINES);
     } else {
-        label.type(" \n \n" + typed);
+        label.type(" \n \n" + typed, Label::DEFAULT_HOLD, " \n \n" + story());
         scrollToNewest(label);
     }
 }
