@@ -13,7 +13,8 @@ public:
         : Own<HotSpot>(location, {.name = "ElementResults", .hitMap = "black"_hit}),
           _text(game.makeLabel(location.size())),
           _page(location.size()),
-          _indent(indentOf(game.host.font())) {}
+          _indent(indentOf(game.host.font())),
+          _headerRows(Label::MARGIN + game.host.font().pitch()) {}
 
     void update() override {
         GameData& night = data();
@@ -32,17 +33,16 @@ public:
         // white fill would swallow the letters: the header's line goes to the left of the bar, the rest stays.
         _page.fill(0);
         _text.render(_page, {0, 0});
-        target.blend(_page, {_indent, 0, _page.width() - _indent, HEADER_ROWS}, {HEADER_LEFT, BAR_FRAME.y});
-        target.blend(_page, {0, HEADER_ROWS, _page.width(), _page.height() - HEADER_ROWS},
-                     {0, BAR_FRAME.y + HEADER_ROWS});
+        target.blend(_page, {_indent, 0, _page.width() - _indent, _headerRows}, {HEADER_LEFT, BAR_FRAME.y});
+        target.blend(_page, {0, _headerRows, _page.width(), _page.height() - _headerRows},
+                     {0, BAR_FRAME.y + _headerRows});
     }
 
 private:
     static constexpr Rect BAR_FRAME{67, 4, 102, 13};
     static constexpr Rect BAR{68, 5, 100, 11};
     static constexpr std::string_view HEADER = "Stamina:";
-    static constexpr int INDENT = 37;                       ///< Spaces before the header.
-    static constexpr int HEADER_ROWS = Label::MARGIN + 11;  ///< The header's line of the page, with its glow.
+    static constexpr int INDENT = 37;      ///< Spaces before the header.
     static constexpr int HEADER_LEFT = 7;  ///< Where the header's line goes: "Stamina:  100%" ends short of the bar.
 
     static int indentOf(const Font& font) {
@@ -78,9 +78,10 @@ private:
     }
 
     Label _text;
-    Bitmap _page;       ///< The label's picture, before its header is moved.
-    const int _indent;  ///< Width of the spaces before the header.
-    int _phase = 0;     ///< Clicks taken.
+    Bitmap _page;           ///< The label's picture, before its header is moved.
+    const int _indent;      ///< Width of the spaces before the header.
+    const int _headerRows;  ///< The header's line at the top of the page, with its glow.
+    int _phase = 0;         ///< Clicks taken.
 };
 
 class LocationTransformation : public Screen {
