@@ -162,6 +162,27 @@ TEST_F(Night, TheBarFillsAndThenFallsWithEachLineTold) {
     play("wait 10\nexpect said \"Stamina:  90%\"");
 }
 
+TEST_F(Night, TheStaminaCountStandsBesideItsBarAndNotOnIt) {
+    enter("gravenhold1", "Transformation");
+    play("wait 110\nexpect data displayedStamina 100\nexpect said \"Stamina:  100%\"");
+    Bitmap report(SCENE_SIZE);
+    element("ElementResults").draw(report);
+
+    const auto inked = [&](Rect area) {
+        int count = 0;
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            for (int x = area.x; x < area.x + area.width; ++x) count += alphaOf(report.row(y)[x]) != 0;
+        }
+        return count;
+    };
+    // A full bar is white from end to end, and the count's letters lie to its left on the same line.
+    for (int y = 5; y < 16; ++y) {
+        for (int x = 68; x < 168; ++x) ASSERT_EQ(report.row(y)[x], opaque(WHITE)) << x << "," << y;
+    }
+    EXPECT_GT(inked({0, 4, 66, 13}), 40);
+    EXPECT_EQ(inked({169, 0, 31, 17}), 0);
+}
+
 TEST_F(Night, NoLeadsBackToWhereTheQuestionWasAsked) {
     enter("gravenhold1", "Cellar");
     play("item time\nawait Finish\nclick ElementFinishNo\nawait Cellar");

@@ -1,5 +1,7 @@
 #include "gravenhold1/Locations.h"
 #include "gravenhold1/story/Night.h"
+#include "platform/Font.h"
+#include "shell/Host.h"
 
 namespace gh::gravenhold1 {
 namespace {
@@ -9,10 +11,10 @@ class ElementResults : public Own<HotSpot> {
 public:
     explicit ElementResults(Location& location)
         : Own<HotSpot>(location, {.name = "ElementResults", .hitMap = "black"_hit}),
-          _text(game.makeLabel(location.size())) {
-        // The header stands on the bar's white fill: only a solid dark plate round its letters keeps it readable.
-        _text.setGlowReach(2);
-    }
+          _text(game.makeLabel(location.size())),
+          _page(location.size()),
+          _indent(indentOf(game.host.font())),
+          _headerRows(Label::MARGIN + game.host.font().pitch()) {}
 
     void update() override {
         GameData& night = data();
@@ -27,12 +29,25 @@ public:
         outline(target, BAR_FRAME, BLACK);
         outline(target, BAR, WHITE);
         target.fill({BAR.x, BAR.y, data().displayedStamina, BAR.height}, opaque(WHITE));
-        _text.render(target, {0, 4});
+        // The page is typed as one text, but its header is set beside the bar rather than on it, where the
+        // white fill would swallow the letters: the header's line goes to the left of the bar, the rest stays.
+        _page.fill(0);
+        _text.render(_page, {0, 0});
+        target.blend(_page, {_indent, 0, _page.width() - _indent, _headerRows}, {HEADER_LEFT, BAR_FRAME.y});
+        target.blend(_page, {0, _headerRows, _page.width(), _page.height() - _headerRows},
+                     {0, BAR_FRAME.y + _headerRows});
     }
 
 private:
     static constexpr Rect BAR_FRAME{67, 4, 102, 13};
     static constexpr Rect BAR{68, 5, 100, 11};
+    static constexpr std::string_view HEADER = "Stamina:";
+    static constexpr int INDENT = 37;      ///< Spaces before the header.
+    static constexpr int HEADER_LEFT = 7;  ///< Where the header's line goes: "Stamina:  100%" ends short of the bar.
+
+    static int indentOf(const Font& font) {
+        return font.width(std::string(INDENT, ' ') + std::string(HEADER)) - font.width(HEADER);
+    }
 
     void use(Point /*at*/) override {
         if (linesTold() < NIGHT_LINES) {
@@ -45,7 +60,8 @@ private:
     int linesTold() const { return _phase + 1; }
 
     std::string page(const NightReport& report) const {
-        std::string text = std::string(37, ' ') + "Stamina:  " + std::to_string(data().displayedStamina) + "%\n";
+        std::string text =
+            std::string(INDENT, ' ') + std::string(HEADER) + "  " + std::to_string(data().displayedStamina) + "%\n";
         // Lines still to come are left empty, so that the prompt keeps its place.
         for (int line = 0; line < NIGHT_LINES; ++line) {
             text += '\n';
@@ -62,7 +78,10 @@ private:
     }
 
     Label _text;
-    int _phase = 0;  ///< Clicks taken.
+    Bitmap _page;           ///< The label's picture, before its header is moved.
+    const int _indent;      ///< Width of the spaces before the header.
+    const int _headerRows;  ///< The header's line at the top of the page, with its glow.
+    int _phase = 0;         ///< Clicks taken.
 };
 
 class LocationTransformation : public Screen {
