@@ -181,9 +181,9 @@ void Game::beforeFrame() {
     } else {
         dialogLabel.setSideMargin(here == "Decision" ? QUESTION_SIDE_MARGIN : Label::MARGIN);
     }
-    // The laboratory's scan report lands on its busy back wall, and the core's word to use the pad on the core's own
-    // glare: each gets a dark plate of its own.
-    dialogLabel.setGlowReach(here == "Lab1" || here == "Engineering2" ? LAB_PLATE_REACH : 1);
+    // The laboratory's scan report lands on its busy back wall, and the word to use the pad on the nest's crystals and
+    // on the core's glare: each gets a dark plate of its own.
+    dialogLabel.setGlowReach(here == "Lab1" || here == "Lab2" || here == "Engineering2" ? LAB_PLATE_REACH : 1);
     if (here != "Pad") {
         dialogLabel.setColor(WHITE);
     } else if (data.padOption == PadPage::Status) {
