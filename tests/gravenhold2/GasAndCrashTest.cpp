@@ -53,22 +53,6 @@ TEST_F(GasStation, TheBackDoorRefusesHandAndKeyAndRestsASecond) {
     )");
 }
 
-TEST_F(GasStation, TheForcedDoorShowsTheHoseInTheDenUntilItIsTaken) {
-    enter("gravenhold2", "Gasstation2", {"time", "axe"});
-    const auto door = [this] { return element("Gasstation2Waypoint2").currentFrame(); };
-    EXPECT_EQ(door(), 0);  // shut, the hose glimpsed through the hole
-    play("use axe on Gasstation2Waypoint2");
-    EXPECT_EQ(door(), 2);  // open on the hose
-    play(R"(
-        click Gasstation2Waypoint2
-        await Gasstation3
-        click GassstationHose
-        click Gasstation3Waypoint1
-        await Gasstation2
-    )");
-    EXPECT_EQ(door(), 1);  // open on an empty cupboard
-}
-
 TEST_F(GasStation, EverythingInTheDenCanBeLookedAt) {
     enter("gravenhold2", "Gasstation3");
     play(R"(

@@ -9,16 +9,11 @@ class Gasstation2Waypoint2 : public Own<HotSpot> {
 public:
     explicit Gasstation2Waypoint2(Location& location)
         : ElementOf(location, {.name = "Gasstation2Waypoint2", .hitMap = "gasstation2_waypoint2_HM"_hit}) {
-        setSheet("gasstation_door"_pic, {{"closed", 0}, {"open", 1}, {"openOnTheHose", 2}});
+        setSheet("gasstation_door"_pic, {{"closed", 0}, {"open", 1}});
     }
 
-    /// The hose shows through the doorway for as long as it lies in the den.
     void update() override {
-        if (!data().doorForced) {
-            show("closed");
-        } else {
-            show(data().gotHose ? "open" : "openOnTheHose");
-        }
+        show(data().doorForced ? "open" : "closed");
         active = true;
     }
 
